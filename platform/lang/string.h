@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class CultureInfo;
+
 class String {
 public:
     String() noexcept = default;  // null
@@ -46,6 +48,12 @@ public:
     friend String operator+(const String& a, const String& b);
 
     std::size_t Hash() const noexcept;
+
+    // Composite formatting ("{0,-5:F2}"); defined in platform/lang/format.h, which callers include.
+    template <typename... Args>
+    static String Format(const String& format, const Args&... args);
+    template <typename... Args>
+    static String Format(const CultureInfo& provider, const String& format, const Args&... args);
 
 private:
     std::shared_ptr<const std::u16string> data_;
