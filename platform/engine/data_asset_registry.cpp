@@ -1,0 +1,27 @@
+#include "platform/engine/data_asset_registry.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace Engine {
+
+namespace {
+
+std::unordered_map<std::u16string, DataAssetType>& Types() {
+    static std::unordered_map<std::u16string, DataAssetType> types;
+    return types;
+}
+
+}  // namespace
+
+void Detail::AddDataAssetType(DataAssetType type) {
+    const std::u16string key = type.Name.Utf16();
+    Types().insert_or_assign(key, std::move(type));
+}
+
+const DataAssetType* FindDataAssetType(const String& name) {
+    auto it = Types().find(name.Utf16());
+    return it == Types().end() ? nullptr : &it->second;
+}
+
+}  // namespace Engine

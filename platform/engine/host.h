@@ -1,0 +1,70 @@
+#pragma once
+// The running application: starts the first scene and steps frames.
+//
+// One frame, in this order (Host::Step, see host.cpp RunFrame):
+//   1. fixed steps for the accumulated scaled time, each: physics hooks, FixedUpdate, routines
+//      waiting for the fixed step
+//   2. input hooks
+//   3. Start of components that have not started
+//   4. Update
+//   5. routines waiting for the next frame, for time or for a condition
+//   6. LateUpdate
+//   7. render hooks
+//   8. routines waiting for the end of the frame
+//   9. pending destruction
+//  10. pending scene load
+//  11. post-frame hooks
+// Other platform modules plug into phases with AddHook instead of editing the host.
+#include <cstdint>
+#include <functional>
+
+#include "platform/lang/string.h"
+
+namespace Engine {
+
+enum class HostPhase {
+    PhysicsStep,  // inside each fixed step, before FixedUpdate (Time reads the fixed step)
+    Input,        // before Start / Update
+    Render,       // after LateUpdate
+    PostFrame,    // after destruction and scene load
+    Quit,         // at quit, after OnApplicationQuit and before the scenes are torn down
+};
+
+class Host {
+public:
+    Host() = delete;
+
+    // Loads the start scene (through the scene loader; an empty name makes an empty scene
+    // "Untitled") and marks the application playing. Throws InvalidOperationException when
+    // already started, or when the start scene cannot be loaded.
+    static void Start(const String& startScene = String());
+    // Runs one frame whose unscaled length is deltaTime seconds (tests and tools). Starts an empty
+    // scene first when Start was not called. Throws ArgumentOutOfRangeException for a negative or
+    // NaN delta.
+    static void Step(float deltaTime);
+    // Runs frames in real time until Quit, at TargetFrameRate (-1: 60 frames per second).
+    static void Run();
+    // Ends the application: at the end of the current frame, or at once outside a frame:
+    // OnApplicationQuit on every script, the quit hooks, then every scene is torn down
+    // (OnDisable, OnDestroy).
+    static void Quit();
+    static bool IsPlaying();
+    static bool IsQuitting();
+    static int32_t TargetFrameRate();
+    static void TargetFrameRate(int32_t value);
+
+    // OnApplicationPause / OnApplicationFocus on every awake script (and the pause hooks).
+    static void Pause(bool paused);
+    static void Focus(bool focused);
+
+    // Tears everything down without callbacks and resets time (an injected clock too), scenes and
+    // pending work: a clean engine for the next test. Hooks and the scene loader stay.
+    static void Reset();
+
+    // Adds an engine callback for a phase; hooks of a phase run in order of addition.
+    static int32_t AddHook(HostPhase phase, std::function<void()> hook);
+    static int32_t AddPauseHook(std::function<void(bool paused)> hook);
+    static void RemoveHook(int32_t id);
+};
+
+}  // namespace Engine

@@ -1,0 +1,224 @@
+#include "platform/engine/routine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/detail/time_state.h"
+#include "platform/engine/detail/world.h"
+#include "platform/engine/time.h"
+#include "platform/lang/exceptions.h"
+#include "platform/lang/log.h"
+
+namespace Engine {
+
+// ---- waits ----
+
+Wait::Wait(Routine&& nested) : kind_(Kind::Nested), nested_(std::make_shared<Routine>(std::move(nested))) {}
+
+namespace {
+// Negative and NaN waits end at the next poll; an infinite one never does.
+float NonNegative(float seconds) { return (std::isnan(seconds) || seconds < 0.0f) ? 0.0f : seconds; }
+}  // namespace
+
+Wait Wait::Seconds(float seconds) {
+    Wait w(Kind::Seconds);
+    w.seconds_ = NonNegative(seconds);
+    return w;
+}
+
+Wait Wait::SecondsRealtime(float seconds) {
+    Wait w(Kind::SecondsRealtime);
+    w.seconds_ = NonNegative(seconds);
+    return w;
+}
+
+Wait Wait::Until(std::function<bool()> predicate) {
+    if (!predicate) throw ArgumentNullException("predicate");
+    Wait w(Kind::Until);
+    w.predicate_ = std::move(predicate);
+    return w;
+}
+
+Wait Wait::While(std::function<bool()> predicate) {
+    if (!predicate) throw ArgumentNullException("predicate");
+    Wait w(Kind::While);
+    w.predicate_ = std::move(predicate);
+    return w;
+}
+
+Wait Wait::Value(std::any value) {
+    Wait w(Kind::Value);
+    w.value_ = std::move(value);
+    return w;
+}
+
+bool RoutineHandle::IsRunning() const noexcept { return record_ && !record_->Finished; }
+
+// ---- the coroutine as an enumerator ----
+
+bool Routine::MoveNext() {
+    if (!handle_ || handle_.done()) return false;
+    handle_.resume();
+    if (std::exception_ptr error = std::exchange(handle_.promise().error, nullptr)) std::rethrow_exception(error);
+    return !handle_.done();
+}
+
+const Wait& Routine::Current() const {
+    static const Wait none;
+    return handle_ ? handle_.promise().current : none;
+}
+
+void Routine::Reset() { throw NotSupportedException(); }
+
+}  // namespace Engine
+
+namespace Engine::Detail {
+
+// ---- scheduling on the world ----
+
+RoutineHandle World::Start(ScriptComponent& owner, Routine routine, const String& methodName) {
+    if (!routine.Valid()) return RoutineHandle();
+    if (owner.IsDying() || !owner.Owner().ActiveInHierarchy()) {
+        Log::Error(String("Coroutine couldn't be started because the scene object '") + owner.Owner().Name() +
+                   String("' is inactive!"));
+        return RoutineHandle();
+    }
+    auto r = std::make_shared<RoutineRecord>();
+    r->Body = std::move(routine);
+    r->Owner = &owner;
+    r->MethodName = methodName;
+    owner.routines_.push_back(r);
+    Step(r);
+    return RoutineHandle(r);
+}
+
+void World::Step(const std::shared_ptr<RoutineRecord>& r) {
+    if (r->Finished) return;
+    r->Running = true;
+    bool more = false;
+    try {
+        more = r->Body.MoveNext();
+    } catch (...) {
+        ReportHookException(r->Owner, "routine", std::current_exception());
+    }
+    r->Running = false;
+    if (r->Finished) {  // stopped during its own step
+        r->Body = Routine();
+        return;
+    }
+    if (!more) {
+        Finish(*r);
+        return;
+    }
+    const Wait& w = r->Body.Current();
+    switch (w.GetKind()) {
+        case Wait::Kind::Seconds:
+            r->ResumeAt = Time::TimeAsDouble() + w.Duration();
+            break;
+        case Wait::Kind::SecondsRealtime:
+            r->ResumeAt = TimeState::Get().Realtime() + w.Duration();
+            break;
+        case Wait::Kind::Started:
+            r->Awaited = w.StartedRoutine().Record();
+            r->OwnsAwaited = false;
+            break;
+        default:
+            break;
+    }
+    if (w.GetKind() == Wait::Kind::Nested) {
+        // The nested routine starts at once, on the same component; the outer one waits for it and
+        // queues behind it, so it goes on in the same pass in which the nested one ends.
+        auto child = std::make_shared<RoutineRecord>();
+        if (const auto& nested = w.NestedRoutine()) child->Body = std::move(*nested);
+        child->Owner = r->Owner;
+        child->MethodName = r->MethodName;
+        r->Awaited = child;
+        r->OwnsAwaited = true;
+        r->Owner->routines_.push_back(child);
+        Step(child);
+    }
+    Queue(r);
+}
+
+void World::Queue(const std::shared_ptr<RoutineRecord>& r) {
+    switch (r->Body.Current().GetKind()) {
+        case Wait::Kind::FixedUpdate:
+            FixedWaiters.push_back(r);
+            break;
+        case Wait::Kind::EndOfFrame:
+            EndOfFrameWaiters.push_back(r);
+            break;
+        default:
+            FrameWaiters.push_back(r);
+            break;
+    }
+}
+
+void World::Finish(RoutineRecord& r) {
+    if (r.Finished) return;
+    r.Finished = true;
+    if (!r.Running) r.Body = Routine();
+    if (r.Owner != nullptr) {
+        std::erase_if(r.Owner->routines_, [&](const std::shared_ptr<RoutineRecord>& p) { return p.get() == &r; });
+    }
+    // A nested routine belongs to the routine that yielded it.
+    if (r.OwnsAwaited && r.Awaited) Finish(*r.Awaited);
+    r.Awaited.reset();
+    r.OwnsAwaited = false;
+}
+
+void World::StopAll(ScriptComponent& owner) {
+    auto running = owner.routines_;
+    for (auto& r : running) Finish(*r);
+}
+
+namespace {
+// Whether a suspended routine may go on. Exceptions from predicates propagate to the caller.
+bool Ready(RoutineRecord& r) {
+    const Wait& w = r.Body.Current();
+    switch (w.GetKind()) {
+        case Wait::Kind::Seconds:
+            return Time::TimeAsDouble() >= r.ResumeAt - 1e-6;
+        case Wait::Kind::SecondsRealtime:
+            return TimeState::Get().Realtime() >= r.ResumeAt - 1e-6;
+        case Wait::Kind::Until:
+            return w.Predicate()();
+        case Wait::Kind::While:
+            return !w.Predicate()();
+        case Wait::Kind::Custom:
+            return !w.Custom() || !w.Custom()->KeepWaiting();
+        case Wait::Kind::Nested:
+        case Wait::Kind::Started:
+            return !r.Awaited || r.Awaited->Finished;
+        default:
+            return true;
+    }
+}
+}  // namespace
+
+void World::ResumeWaiters(WaitQueue which) {
+    auto& queue = which == WaitQueue::Fixed ? FixedWaiters : which == WaitQueue::EndOfFrame ? EndOfFrameWaiters : FrameWaiters;
+    // Walk a snapshot: a routine that waits again joins the fresh queue for a later pass.
+    std::vector<std::shared_ptr<RoutineRecord>> batch;
+    batch.swap(queue);
+    for (auto& r : batch) {
+        if (r->Finished) continue;
+        bool ready = false;
+        try {
+            ready = Ready(*r);
+        } catch (...) {
+            ReportHookException(r->Owner, "routine wait", std::current_exception());
+            Finish(*r);
+            continue;
+        }
+        if (!ready) {
+            queue.push_back(std::move(r));
+            continue;
+        }
+        r->Awaited.reset();
+        r->OwnsAwaited = false;
+        Step(r);
+    }
+}
+
+}  // namespace Engine::Detail

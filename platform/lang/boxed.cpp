@@ -1,0 +1,236 @@
+#include "platform/lang/boxed.h"
+
+#include <rttr/enumeration.h>
+#include <rttr/method.h>
+
+#include <bit>
+#include <cmath>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
+
+#include "platform/lang/number_text.h"
+
+namespace Engine::Boxed {
+namespace {
+
+using OwnerFunctions = detail::ReferenceFunctions;
+
+// Filled while types are registered (start-up), read afterwards; the lock keeps late
+// registrations safe.
+struct Registry {
+    std::shared_mutex mutex;
+    std::unordered_map<rttr::type, OwnerFunctions> owners;
+    std::unordered_map<rttr::type, int32_t (*)(const rttr::variant&)> hashes;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+const OwnerFunctions* FindOwner(const rttr::type& t) {
+    auto& r = TheRegistry();
+    std::shared_lock lock(r.mutex);
+    auto it = r.owners.find(t);
+    return it == r.owners.end() ? nullptr : &it->second;
+}
+
+struct BuiltinName {
+    rttr::type type;
+    const char* name;
+};
+
+// The runtime's names of the built-in value types.
+const BuiltinName* Builtins(std::size_t& count) {
+    static const BuiltinName names[] = {
+        {rttr::type::get<bool>(), "Boolean"},         {rttr::type::get<char16_t>(), "Char"},
+        {rttr::type::get<int8_t>(), "SByte"},         {rttr::type::get<uint8_t>(), "Byte"},
+        {rttr::type::get<int16_t>(), "Int16"},        {rttr::type::get<uint16_t>(), "UInt16"},
+        {rttr::type::get<int32_t>(), "Int32"},        {rttr::type::get<uint32_t>(), "UInt32"},
+        {rttr::type::get<long>(), "Int64"},           {rttr::type::get<unsigned long>(), "UInt64"},
+        {rttr::type::get<long long>(), "Int64"},      {rttr::type::get<unsigned long long>(), "UInt64"},
+        {rttr::type::get<float>(), "Single"},         {rttr::type::get<double>(), "Double"},
+        {rttr::type::get<String>(), "String"},
+    };
+    count = std::size(names);
+    return names;
+}
+
+const char* BuiltinNameOf(const rttr::type& t) {
+    std::size_t count = 0;
+    const BuiltinName* names = Builtins(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (names[i].type == t) return names[i].name;
+    return nullptr;
+}
+
+bool IsReference(const rttr::variant& v) {
+    return v.get_type().is_wrapper() || v.get_type().is_pointer();
+}
+
+// Address of the most derived object behind a boxed reference, when known.
+const void* Identity(const rttr::variant& v) {
+    if (const OwnerFunctions* f = FindOwner(v.get_type())) return f->identity(v);
+    return nullptr;
+}
+
+template <typename F>
+bool FloatEquals(F a, F b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+int32_t Fold(uint64_t bits) { return static_cast<int32_t>(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32)); }
+
+}  // namespace
+
+void detail::RegisterReferenceFunctions(const rttr::type& t, const ReferenceFunctions& functions) {
+    auto& r = TheRegistry();
+    std::unique_lock lock(r.mutex);
+    r.owners[t] = functions;
+}
+
+void detail::RegisterHashFunction(const rttr::type& t, int32_t (*hash)(const rttr::variant&)) {
+    auto& r = TheRegistry();
+    std::unique_lock lock(r.mutex);
+    r.hashes[t] = hash;
+}
+
+std::shared_ptr<const void> detail::SharedOwner(const rttr::variant& v) {
+    if (const OwnerFunctions* f = FindOwner(v.get_type())) return f->owner(v);
+    return nullptr;
+}
+
+rttr::variant AsType(const rttr::variant& v, const rttr::type& target) {
+    if (v.is_valid() && v.get_type() == target) return v;
+    if (const OwnerFunctions* f = FindOwner(target)) return f->rebox(v);
+    if (IsNull(v) && target == rttr::type::get<String>()) return rttr::variant(String());
+    return rttr::variant();
+}
+
+bool IsNull(const rttr::variant& v) {
+    if (!v.is_valid()) return true;
+    if (v.get_type() == rttr::type::get<std::nullptr_t>()) return true;
+    if (!IsReference(v)) return false;
+    if (const OwnerFunctions* f = FindOwner(v.get_type())) return f->identity(v) == nullptr;
+    // Unregistered pointer types: RTTR's own address test.
+    return !rttr::instance(v).get_wrapped_instance().is_valid();
+}
+
+rttr::type RuntimeType(const rttr::variant& v) {
+    if (IsNull(v)) throw NullReferenceException();
+    if (IsReference(v)) return rttr::instance(v).get_wrapped_instance().get_derived_type();
+    return v.get_type();
+}
+
+String FullTypeName(const rttr::type& t) {
+    if (const char* name = BuiltinNameOf(t)) return String("Engine.") + String(name);
+    return String(std::string_view(t.get_name().data(), t.get_name().size()));
+}
+
+String TypeName(const rttr::type& t) {
+    if (const char* name = BuiltinNameOf(t)) return String(name);
+    std::string_view full(t.get_name().data(), t.get_name().size());
+    // Registered names are dotted full names; template names may hold dots inside brackets.
+    auto bracket = full.find('<');
+    auto dot = full.substr(0, bracket).rfind('.');
+    return String(dot == std::string_view::npos ? full : full.substr(dot + 1));
+}
+
+String TypeName(const rttr::variant& v) { return TypeName(RuntimeType(v)); }
+String FullTypeName(const rttr::variant& v) { return FullTypeName(RuntimeType(v)); }
+
+void detail::ThrowInvalidCast(const rttr::variant& from, const rttr::type& to) {
+    throw InvalidCastException(String("Unable to cast object of type '") + FullTypeName(from) + String("' to type '") +
+                               FullTypeName(to) + String("'."));
+}
+
+void detail::ThrowNullUnbox(const rttr::type& to) {
+    throw NullReferenceException(String("A null object cannot be unboxed to the value type '") + FullTypeName(to) +
+                                 String("'."));
+}
+
+bool Equals(const rttr::variant& a, const rttr::variant& b) {
+    const bool aNull = IsNull(a), bNull = IsNull(b);
+    if (aNull || bNull) return aNull == bNull;
+    if (IsReference(a) && IsReference(b)) {
+        const void* ia = Identity(a);
+        const void* ib = Identity(b);
+        if (ia && ib) return ia == ib;
+    }
+    const rttr::type t = a.get_type();
+    if (t != b.get_type()) return false;
+    if (t == rttr::type::get<float>()) return FloatEquals(a.get_value<float>(), b.get_value<float>());
+    if (t == rttr::type::get<double>()) return FloatEquals(a.get_value<double>(), b.get_value<double>());
+    if (IsReference(a)) return a.extract_wrapped_value() == b.extract_wrapped_value();
+    return a == b;
+}
+
+int32_t GetHashCode(const rttr::variant& v) {
+    if (IsNull(v)) return 0;
+    const rttr::type t = v.get_type();
+    if (t == rttr::type::get<String>()) return static_cast<int32_t>(v.get_value<String>().Hash());
+    if (t == rttr::type::get<float>()) {
+        float f = v.get_value<float>();
+        if (std::isnan(f)) return 0x7FC00000;
+        if (f == 0.0f) return 0;
+        return static_cast<int32_t>(std::bit_cast<uint32_t>(f));
+    }
+    if (t == rttr::type::get<double>()) {
+        double d = v.get_value<double>();
+        if (std::isnan(d)) return Fold(0x7FF8000000000000ULL);
+        if (d == 0.0) return 0;
+        return Fold(std::bit_cast<uint64_t>(d));
+    }
+    if (t.is_arithmetic() || t.is_enumeration()) {
+        bool ok = false;
+        int64_t s = v.convert<int64_t>(&ok);
+        if (ok) return Fold(static_cast<uint64_t>(s));
+        return Fold(v.convert<uint64_t>());
+    }
+    if (IsReference(v)) {
+        if (const void* id = Identity(v)) return Fold(reinterpret_cast<uintptr_t>(id));
+        return static_cast<int32_t>(std::hash<rttr::type>{}(RuntimeType(v)));
+    }
+    {
+        auto& r = TheRegistry();
+        std::shared_lock lock(r.mutex);
+        auto it = r.hashes.find(t);
+        if (it != r.hashes.end()) return it->second(v);
+    }
+    return static_cast<int32_t>(std::hash<rttr::type>{}(t));
+}
+
+String ToString(const rttr::variant& v) {
+    if (IsNull(v)) return String::Empty();
+    const rttr::type t = v.get_type();
+    if (t == rttr::type::get<String>()) return v.get_value<String>();
+    if (t == rttr::type::get<bool>()) return NumberText::ToString(v.get_value<bool>());
+    if (t == rttr::type::get<float>()) return NumberText::ToString(v.get_value<float>());
+    if (t == rttr::type::get<double>()) return NumberText::ToString(v.get_value<double>());
+    if (t == rttr::type::get<char16_t>()) return String(1, v.get_value<char16_t>());
+    if (t == rttr::type::get<std::string>()) return String(v.get_value<std::string>());
+    if (t.is_arithmetic()) {
+        bool ok = false;
+        int64_t s = v.convert<int64_t>(&ok);
+        if (ok) return NumberText::ToString(s);
+        return NumberText::ToString(v.convert<uint64_t>());
+    }
+    if (t.is_enumeration()) {
+        auto name = t.get_enumeration().value_to_name(v);
+        if (!name.empty()) return String(std::string_view(name.data(), name.size()));
+        bool ok = false;
+        int64_t s = v.convert<int64_t>(&ok);
+        return ok ? NumberText::ToString(s) : NumberText::ToString(v.convert<uint64_t>());
+    }
+    const rttr::type runtime = RuntimeType(v);
+    rttr::method method = runtime.get_method("ToString");
+    if (method.is_valid() && method.get_parameter_infos().empty()) {
+        rttr::variant text = method.invoke(v);
+        if (text.is_type<String>()) return text.get_value<String>();
+        if (text.is_type<std::string>()) return String(text.get_value<std::string>());
+    }
+    return FullTypeName(runtime);
+}
+
+}  // namespace Engine::Boxed

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "engine_fixture.h"
+#include "platform/lang/exceptions.h"
+
+using namespace Engine;
+using EngineTest::Journal;
+using testing::ElementsAre;
+
+namespace {
+
+class Frames : public EngineTest::EngineFixture {
+protected:
+    void TearDown() override {
+        for (int32_t id : hooks_) Host::RemoveHook(id);
+        EngineFixture::TearDown();
+    }
+    void Hook(HostPhase phase, const char* name) {
+        hooks_.push_back(Host::AddHook(phase, [name] { Journal().push_back(name); }));
+    }
+    std::vector<int32_t> hooks_;
+};
+
+class Phases : public ScriptComponent {
+public:
+    void Start() override { Journal().push_back("Start"); }
+    void FixedUpdate() override { Journal().push_back(Time::InFixedTimeStep() ? "FixedUpdate" : "FixedUpdate?"); }
+    void Update() override {
+        Journal().push_back("Update");
+        if (Time::FrameCount() == 2) {
+            StartRoutine([]() -> Routine {
+                co_yield WaitForEndOfFrame();
+                Journal().push_back("EndOfFrame");
+            }());
+        }
+    }
+    void LateUpdate() override { Journal().push_back("LateUpdate"); }
+    void OnDestroy() override { Journal().push_back("OnDestroy"); }
+};
+
+TEST_F(Frames, OneFrameRunsItsPhasesInOrder) {
+    Hook(HostPhase::PhysicsStep, "Physics");
+    Hook(HostPhase::Input, "Input");
+    Hook(HostPhase::Render, "Render");
+    Hook(HostPhase::PostFrame, "PostFrame");
+    Ref<Phases> p = SceneObject::Create("P")->AddComponent<Phases>();
+    Host::Step(0.02f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Physics", "Input", "Start", "Update", "LateUpdate", "Render", "PostFrame"))
+        << "FixedUpdate waits for Start";
+    Object::Destroy(p->SceneObject());
+    Host::Step(0.02f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Physics", "FixedUpdate", "Input", "Update", "LateUpdate", "Render",
+                                           "EndOfFrame", "OnDestroy", "PostFrame"));
+}
+
+TEST_F(Frames, TimeFollowsScaleClampAndFixedSteps) {
+    int fixedSteps = 0;
+    hooks_.push_back(Host::AddHook(HostPhase::PhysicsStep, [&] {
+        ++fixedSteps;
+        EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.02f);
+        EXPECT_TRUE(Time::InFixedTimeStep());
+    }));
+    Host::Step(0.1f);
+    EXPECT_EQ(fixedSteps, 5);
+    EXPECT_EQ(Time::FrameCount(), 1);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.1f);
+    EXPECT_FALSE(Time::InFixedTimeStep());
+
+    Time::TimeScale(0.5f);
+    Host::Step(0.1f);
+    EXPECT_EQ(fixedSteps, 7);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.1f);
+    EXPECT_NEAR(Time::Time(), 0.15f, 1e-6f);
+    EXPECT_NEAR(Time::UnscaledTime(), 0.2f, 1e-6f);
+
+    Time::TimeScale(0.0f);
+    Host::Step(0.1f);
+    EXPECT_EQ(fixedSteps, 7) << "no physics while paused";
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
+
+    Time::TimeScale(1.0f);
+    Host::Step(5.0f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), Time::MaximumDeltaTime());
+    EXPECT_NEAR(Time::RealtimeSinceStartup(), 5.3f, 1e-5f) << "the stepped clock takes the whole frame";
+
+    Time::SetRealtimeSource([] { return 123.0; });
+    EXPECT_FLOAT_EQ(Time::RealtimeSinceStartup(), 123.0f);
+    Time::SetRealtimeSource(nullptr);
+
+    EXPECT_THROW(Time::TimeScale(-1.0f), ArgumentOutOfRangeException);
+    EXPECT_THROW(Time::FixedDeltaTime(0.0f), ArgumentOutOfRangeException);
+    EXPECT_THROW(Host::Step(-0.1f), ArgumentOutOfRangeException);
+}
+
+TEST_F(Frames, TimeSinceLevelLoadRestartsWithEachScene) {
+    SceneManager::SetSceneLoader([](const String&, Scene) { return true; });
+    Host::Start("A");
+    Host::Step(0.25f);
+    SceneManager::LoadScene("B");
+    Host::Step(0.25f);
+    Host::Step(0.25f);
+    EXPECT_NEAR(Time::TimeSinceLevelLoad(), 0.25f, 1e-6f);
+    EXPECT_THROW(Host::Start("A"), InvalidOperationException);
+}
+
+class Quitter : public ScriptComponent {
+public:
+    void Update() override { Host::Quit(); }
+    void LateUpdate() override { Journal().push_back("LateUpdate"); }
+    void OnApplicationQuit() override { Journal().push_back("Quit"); }
+    void OnDestroy() override { Journal().push_back("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Journal().push_back(paused ? "Paused" : "Resumed"); }
+};
+
+TEST_F(Frames, QuitInsideAFrameFinishesTheFrameFirst) {
+    Hook(HostPhase::Quit, "QuitHook");
+    Host::Start();
+    SceneObject::Create("Q")->AddComponent<Quitter>();
+    Host::Pause(true);
+    Host::Step(0.01f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Paused", "LateUpdate", "Quit", "QuitHook", "OnDestroy"));
+    EXPECT_FALSE(Host::IsPlaying());
+}
+
+class QuitAtThree : public ScriptComponent {
+public:
+    void Update() override {
+        if (Time::FrameCount() == 3) Host::Quit();
+    }
+};
+
+// Real time: only the frame count is checked, never a duration.
+TEST_F(Frames, RunStepsFramesUntilQuit) {
+    Host::TargetFrameRate(200);
+    Host::Start();
+    SceneObject::Create("Q")->AddComponent<QuitAtThree>();
+    Host::Run();
+    EXPECT_EQ(Time::FrameCount(), 3);
+    EXPECT_FALSE(Host::IsPlaying());
+    EXPECT_GT(Time::RealtimeSinceStartupAsDouble(), 0.0);
+}
+
+}  // namespace
