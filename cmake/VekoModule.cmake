@@ -68,7 +68,7 @@ function(veko_tests name)
   file(MAKE_DIRECTORY ${work})
   gtest_discover_tests(veko_${name}_tests
     WORKING_DIRECTORY ${work}
-    PROPERTIES ENVIRONMENT "VEKO_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets"
+    PROPERTIES ENVIRONMENT "VEKO_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets;VEKO_DATA_DIR=${work}/data"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -67,6 +67,12 @@ public:
             else Problem(key, "expected a number");
         }
     }
+    // Reports members that are none of `known` (misspelt settings would otherwise do nothing).
+    void Unknown(const Json& obj, std::initializer_list<const char*> known) const {
+        for (auto it = obj.begin(); it != obj.end(); ++it)
+            if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
+                Problem(it.key(), "unknown field");
+    }
     // The member when it is of the wanted shape; null (and a problem) when it is another.
     const Json* Object(const Json& obj, const char* key) const { return Shaped(obj, key, Json::value_t::object); }
     const Json* Array(const Json& obj, const char* key) const { return Shaped(obj, key, Json::value_t::array); }
@@ -139,6 +145,8 @@ void ReadInputAxes(const Json& list, const FieldReader& parent, ProjectSettings&
         const Json& o = list[i];
         InputAxisSetting a;
         FieldReader ar(parent.Source(), field);
+        ar.Unknown(o, {"Name", "DescriptiveName", "NegativeButton", "PositiveButton", "AltNegativeButton",
+                       "AltPositiveButton", "Gravity", "Dead", "Sensitivity", "Snap", "Invert", "Type", "Axis"});
         ar.Read(o, "Name", a.Name);
         ar.Read(o, "DescriptiveName", a.DescriptiveName);
         ar.Read(o, "NegativeButton", a.NegativeButton);
@@ -230,6 +238,8 @@ ProjectSettings ProjectSettings::FromJson(std::string_view json, const String& s
         r.Problem("(file)", "not a JSON object; the built-in defaults are used");
         return s;
     }
+    r.Unknown(root, {"ProductName", "CompanyName", "Version", "Identifier", "RunInBackground", "PersistentDataPath",
+                     "Screen", "Device", "Layers", "Tags", "IgnoredLayerCollisions", "InputAxes"});
     r.Read(root, "ProductName", s.ProductName);
     r.Read(root, "CompanyName", s.CompanyName);
     r.Read(root, "Version", s.Version);
@@ -238,6 +248,7 @@ ProjectSettings ProjectSettings::FromJson(std::string_view json, const String& s
     r.Read(root, "PersistentDataPath", s.PersistentDataPath);
     if (const Json* screen = r.Object(root, "Screen")) {
         FieldReader sr(sourceName, "Screen");
+        sr.Unknown(*screen, {"Width", "Height", "Dpi", "FullScreen", "RefreshRate"});
         sr.Read(*screen, "Width", s.Screen.Width);
         sr.Read(*screen, "Height", s.Screen.Height);
         sr.Read(*screen, "Dpi", s.Screen.Dpi);
@@ -251,6 +262,7 @@ ProjectSettings ProjectSettings::FromJson(std::string_view json, const String& s
     }
     if (const Json* device = r.Object(root, "Device")) {
         FieldReader dr(sourceName, "Device");
+        dr.Unknown(*device, {"DeviceModel", "DeviceName", "GraphicsDeviceName", "GraphicsDeviceVendor", "GraphicsMemorySize"});
         dr.Read(*device, "DeviceModel", s.Device.DeviceModel);
         dr.Read(*device, "DeviceName", s.Device.DeviceName);
         dr.Read(*device, "GraphicsDeviceName", s.Device.GraphicsDeviceName);

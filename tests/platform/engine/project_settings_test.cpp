@@ -1,5 +1,7 @@
 #include "platform/engine/project_settings.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,14 @@ namespace {
 using ::testing::HasSubstr;
 
 TEST(ProjectSettingsTest, TheProjectFileIsReadWhole) {
+    {
+        std::ifstream in(ProjectSettings::AssetRoot().ToUtf8() + "/" + ProjectSettings::FileName);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_FALSE(text.empty());
+        Log::Capture log;
+        ProjectSettings::FromJson(text, "ProjectSettings.json");
+        EXPECT_THAT(log.Messages(LogType::Error), ::testing::IsEmpty());
+    }
     const auto& s = ProjectSettings::Current();
     EXPECT_EQ(s.ProductName, String("Veko"));
     EXPECT_EQ(s.LayerNames[0], String("Default"));
@@ -45,7 +55,7 @@ TEST(ProjectSettingsTest, FieldsAreReadAndProblemsNamedWithSourceAndField) {
     Log::Capture log;
     const auto s = ProjectSettings::FromJson(R"({
         "ProductName": "Game", "Version": 3, "RunInBackground": true,
-        "Screen": {"Width": 720, "Height": "tall"},
+        "Screen": {"Width": 720, "Height": "tall"}, "Colour": "red",
         "Layers": ["Default", "", "", "", "", "", "", "", "Ground", "Water", "Ground"],
         "Tags": ["Enemy"],
         "IgnoredLayerCollisions": [["Ground", "Water"], ["Ground", "Sky"]],
@@ -71,7 +81,7 @@ TEST(ProjectSettingsTest, FieldsAreReadAndProblemsNamedWithSourceAndField) {
     std::vector<std::string> errors;
     for (const auto& m : log.Messages(LogType::Error)) errors.push_back(m.ToUtf8());
     EXPECT_THAT(errors, ::testing::UnorderedElementsAre(
-                            HasSubstr("\"Version\""), HasSubstr("\"Screen.Height\""), HasSubstr("\"Layers[10]\""),
+                            HasSubstr("\"Version\""), HasSubstr("\"Screen.Height\""), HasSubstr("\"Layers[10]\""), HasSubstr("\"Colour\": unknown field"),
                             HasSubstr("\"IgnoredLayerCollisions[1]\""), HasSubstr("\"InputAxes[0].Sensitivity\""),
                             HasSubstr("\"InputAxes[1].Name\"")));
     for (const auto& e : errors) EXPECT_THAT(e, HasSubstr("Tests/Settings.json"));
