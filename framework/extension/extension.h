@@ -12,3 +12,7 @@
 #include "framework/extension/idictionary_extension.h"
 #include "framework/extension/enum_extension.h"
 #include "framework/extension/boolean_extensions.h"
+#include "framework/extension/chain_style_extension.h"
+#include "framework/extension/validate_extension.h"
+#include "framework/extension/action_extension.h"
+#include "framework/extension/func_extension.h"

@@ -74,6 +74,24 @@ inline std::vector<int32_t> DrawableIndexes(const std::vector<int32_t>& weights,
     return drawable;
 }
 
+// Sorts the positions by key (unstable by contract: equal keys keep no promised order).
+template <typename T, typename F>
+std::optional<std::vector<T>> TopByKey(const std::vector<T>& list, int32_t count, F& keyGetter, bool greatest) {
+    using K = std::remove_cvref_t<std::invoke_result_t<F&, const T&>>;
+    if (list.empty()) return std::nullopt;
+    if (static_cast<int32_t>(list.size()) < count) throw Engine::ArgumentOutOfRangeException(Engine::String("count"));
+    std::vector<T> result;
+    if (count <= 0) return result;
+    std::vector<int32_t> idx(list.size());
+    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int32_t>(i);
+    std::vector<KeyGetter<int32_t, K>> byKey{
+        [&](const int32_t& i) -> K { return Call(keyGetter, list[static_cast<std::size_t>(i)]); }};
+    if (greatest) ListExtension::SortDesc<int32_t, K>(idx, std::move(byKey));
+    else ListExtension::SortAsc<int32_t, K>(idx, std::move(byKey));
+    for (int32_t i = 0; i < count; ++i) result.push_back(list[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])]);
+    return result;
+}
+
 }  // namespace Veko::Extension::Detail
 
 namespace Veko::Extension::IListExtension {
@@ -304,35 +322,18 @@ std::vector<T> Random(const std::vector<T>& list, int32_t count, const std::vect
 
 // ---- Ordered picks -----------------------------------------------------------------------------
 
-// The `count` elements with the greatest keys, greatest first; null for an empty list. Equal keys
-// keep no promised order.
+
+// The `count` elements with the greatest keys, greatest first; null for an empty list.
 template <typename T, typename F>
     requires std::is_invocable_v<F&, const T&>
 std::optional<std::vector<T>> Max(const std::vector<T>& list, int32_t count, F keyGetter) {
-    using K = std::remove_cvref_t<std::invoke_result_t<F&, const T&>>;
-    if (list.empty()) return std::nullopt;
-    if (static_cast<int32_t>(list.size()) < count) throw Engine::ArgumentOutOfRangeException(Engine::String("count"));
-    std::vector<T> result;
-    if (count <= 0) return result;
-    std::vector<int32_t> idx(list.size());
-    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int32_t>(i);
-    ListExtension::SortDesc<int32_t, K>(idx, {[&](const int32_t& i) -> K { return Detail::Call(keyGetter, list[static_cast<std::size_t>(i)]); }});
-    for (int32_t i = 0; i < count; ++i) result.push_back(list[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])]);
-    return result;
+    return Detail::TopByKey(list, count, keyGetter, true);
 }
+// The `count` elements with the smallest keys, smallest first; null for an empty list.
 template <typename T, typename F>
     requires std::is_invocable_v<F&, const T&>
 std::optional<std::vector<T>> Min(const std::vector<T>& list, int32_t count, F keyGetter) {
-    using K = std::remove_cvref_t<std::invoke_result_t<F&, const T&>>;
-    if (list.empty()) return std::nullopt;
-    if (static_cast<int32_t>(list.size()) < count) throw Engine::ArgumentOutOfRangeException(Engine::String("count"));
-    std::vector<T> result;
-    if (count <= 0) return result;
-    std::vector<int32_t> idx(list.size());
-    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int32_t>(i);
-    ListExtension::SortAsc<int32_t, K>(idx, {[&](const int32_t& i) -> K { return Detail::Call(keyGetter, list[static_cast<std::size_t>(i)]); }});
-    for (int32_t i = 0; i < count; ++i) result.push_back(list[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])]);
-    return result;
+    return Detail::TopByKey(list, count, keyGetter, false);
 }
 template <typename T>
 std::optional<std::vector<T>> Max(const std::vector<T>& list, int32_t count) {
