@@ -27,6 +27,7 @@ private:
     std::string utf8_;
 };
 
+// Declares an exception kind with the runtime default message; usable by other headers too.
 #define ENGINE_DECLARE_EXCEPTION(Name, Base, DefaultMessage)                          \
     class Name : public Base {                                                      \
     public:                                                                         \
@@ -119,6 +120,5 @@ private:
     String actualValue_;
 };
 
-#undef ENGINE_DECLARE_EXCEPTION
 
 }  // namespace Engine

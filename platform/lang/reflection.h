@@ -24,21 +24,9 @@
 namespace Engine {
 
 // Reflection's exception kinds, each with the runtime's default message.
-#define ENGINE_REFLECTION_EXCEPTION(Name, Base, DefaultMessage)                                  \
-    class Name : public Base {                                                                 \
-    public:                                                                                    \
-        Name() : Base(String(), DefaultMessage) {}                                             \
-        explicit Name(String message) : Base(std::move(message), DefaultMessage) {}            \
-        const char* TypeName() const noexcept override { return #Name; }                       \
-                                                                                               \
-    protected:                                                                                 \
-        Name(String message, const char* fallback) : Base(std::move(message), fallback) {}     \
-    }
-
-ENGINE_REFLECTION_EXCEPTION(MemberAccessException, SystemException, "Cannot access member.");
-ENGINE_REFLECTION_EXCEPTION(MissingMemberException, MemberAccessException, "Attempted to access a missing member.");
-ENGINE_REFLECTION_EXCEPTION(MissingMethodException, MissingMemberException, "Attempted to access a missing method.");
-#undef ENGINE_REFLECTION_EXCEPTION
+ENGINE_DECLARE_EXCEPTION(MemberAccessException, SystemException, "Cannot access member.");
+ENGINE_DECLARE_EXCEPTION(MissingMemberException, MemberAccessException, "Attempted to access a missing member.");
+ENGINE_DECLARE_EXCEPTION(MissingMethodException, MissingMemberException, "Attempted to access a missing method.");
 
 // The runtime's member-lookup flags, with its values (all four lookup flags together are 60).
 enum class BindingFlags : uint32_t {
