@@ -16,3 +16,4 @@
 #include "framework/extension/validate_extension.h"
 #include "framework/extension/action_extension.h"
 #include "framework/extension/func_extension.h"
+#include "framework/extension/object_extension.h"

@@ -1,0 +1,43 @@
+#pragma once
+// A truth value kept scrambled in memory: a marker XOR the run key. Only the exact true form
+// reads true; never-written (zero) storage reads false.
+#include <cstdint>
+#include <functional>
+
+#include "framework/data/security/c_global.h"
+
+namespace Veko::Data::Security {
+
+class cBool {
+public:
+    static constexpr int32_t TrueMarker = 0x5A3C;
+    static constexpr int32_t FalseMarker = 0x2C91;
+
+    cBool() = default;
+    cBool(bool value) { Value(value); }  // NOLINT: implicit, as the plain type
+    operator bool() const { return Value(); }
+
+    bool Value() const { return value_ == (TrueMarker ^ cGlobal::Key()); }
+    void Value(bool value) { value_ = (value ? TrueMarker : FalseMarker) ^ cGlobal::Key(); }
+
+    static cBool TryParseAntiCheat(bool value) { return cBool(value); }
+    static bool TryParseSource(cBool value) { return value.Value(); }
+
+    friend bool operator==(const cBool& a, const cBool& b) { return a.value_ == b.value_; }
+    bool Equals(const cBool& other) const { return *this == other; }
+    bool Equals(bool other) const { return Value() == other; }
+    int32_t GetHashCode() const { return Value() ? 1 : 0; }
+    Engine::String ToString() const { return Engine::String(Value() ? "True" : "False"); }
+    // The runtime's ordering of bools: false before true.
+    int32_t CompareTo(bool other) const { return Value() == other ? 0 : (Value() ? 1 : -1); }
+
+private:
+    int32_t value_ = 0;
+};
+
+}  // namespace Veko::Data::Security
+
+template <>
+struct std::hash<Veko::Data::Security::cBool> {
+    size_t operator()(const Veko::Data::Security::cBool& v) const noexcept { return std::hash<bool>()(v.Value()); }
+};

@@ -1,0 +1,41 @@
+#include "platform/render/frame_buffer.h"
+
+#include <algorithm>
+
+#include "platform/lang/exceptions.h"
+
+namespace Engine {
+void FrameBuffer::Resize(int32_t width, int32_t height) {
+    if (width < 0 || height < 0) throw ArgumentOutOfRangeException("width", "Frame size must not be negative.");
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32(0, 0, 0, 0));
+}
+
+void FrameBuffer::Clear(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+
+void FrameBuffer::FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 color) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, width_);
+    y1 = std::min(y1, height_);
+    for (int32_t y = y0; y < y1; ++y)
+        std::fill(pixels_.begin() + (static_cast<size_t>(y) * width_ + x0),
+                  pixels_.begin() + (static_cast<size_t>(y) * width_ + x1), color);
+}
+
+Color32 FrameBuffer::GetPixel(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) throw ArgumentOutOfRangeException("x", "Pixel outside the frame.");
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void FrameBuffer::SetPixel(int32_t x, int32_t y, Color32 color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) throw ArgumentOutOfRangeException("x", "Pixel outside the frame.");
+    pixels_[static_cast<size_t>(y) * width_ + x] = color;
+}
+
+FrameBuffer& FrameBuffer::ScreenFrame() {
+    static FrameBuffer frame;
+    return frame;
+}
+}  // namespace Engine

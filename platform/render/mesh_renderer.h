@@ -1,0 +1,50 @@
+#pragma once
+// Mesh holders and the renderers that draw meshes.
+#include <vector>
+#include "platform/engine/component.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+
+namespace Engine {
+class MeshFilter : public Component {
+public:
+    Ref<Engine::Mesh> SharedMesh() const { return mesh_; }
+    void SharedMesh(const Ref<Engine::Mesh>& value) { mesh_ = value; owned_ = false; }
+    // This filter's own copy of the mesh, made on first access.
+    Ref<Engine::Mesh> Mesh();
+    void Mesh(const Ref<Engine::Mesh>& value) { mesh_ = value; owned_ = true; }
+
+private:
+    Ref<Engine::Mesh> mesh_;
+    bool owned_ = false;
+};
+
+class MeshRenderer : public Renderer {
+public:
+    // The bounds of the mesh filter's mesh on the same object (empty without one).
+    Engine::Bounds LocalBounds() const override;
+};
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    Ref<Mesh> SharedMesh() const { return mesh_; }
+    // Resets the blend-shape weights to the new mesh's count.
+    void SharedMesh(const Ref<Mesh>& value);
+    Engine::Bounds LocalBounds() const override;
+    void LocalBounds(const Engine::Bounds& value) { localBounds_ = value; customBounds_ = true; }
+    // ArgumentOutOfRangeException for an index the mesh does not have.
+    float GetBlendShapeWeight(int32_t index) const;
+    void SetBlendShapeWeight(int32_t index, float value);
+    // By name through the mesh; ArgumentException for an unknown name.
+    float GetBlendShapeWeight(const String& name) const;
+    void SetBlendShapeWeight(const String& name, float value);
+
+private:
+    int32_t IndexOf(const String& name) const;
+    void CheckIndex(int32_t index) const;
+    Ref<Mesh> mesh_;
+    std::vector<float> weights_;
+    Engine::Bounds localBounds_;
+    bool customBounds_ = false;
+};
+}  // namespace Engine
