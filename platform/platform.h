@@ -90,3 +90,8 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/android/android_java.h"
 #include "platform/haptics/haptics.h"
+#include "platform/fx/min_max.h"
+#include "platform/fx/particle_system.h"
+#include "platform/anim/animation.h"
+#include "platform/spline/spline.h"
+#include "platform/nav/nav_mesh_agent.h"
