@@ -4,17 +4,22 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/data/security/anti_cheat_value.h"
 #include "framework/data/security/c_global.h"
 
 namespace Veko::Data::Security {
 
-class cBool {
+class cBool : public AntiCheatScalar<cBool, bool> {
+    using Scalar = AntiCheatScalar<cBool, bool>;
+
 public:
+    // Both below 65536, so below every key.
     static constexpr int32_t TrueMarker = 0x5A3C;
     static constexpr int32_t FalseMarker = 0x2C91;
 
     cBool() = default;
     cBool(bool value) { Value(value); }  // NOLINT: implicit, as the plain type
+    explicit cBool(const SerializationInfo& info);
     operator bool() const { return Value(); }
 
     bool Value() const { return value_ == (TrueMarker ^ cGlobal::Key()); }
@@ -24,12 +29,16 @@ public:
     static bool TryParseSource(cBool value) { return value.Value(); }
 
     friend bool operator==(const cBool& a, const cBool& b) { return a.value_ == b.value_; }
+    friend bool operator==(const cBool& a, bool b) { return a.Value() == b; }
     bool Equals(const cBool& other) const { return *this == other; }
     bool Equals(bool other) const { return Value() == other; }
+    using Scalar::Equals;
     int32_t GetHashCode() const { return Value() ? 1 : 0; }
     Engine::String ToString() const { return Engine::String(Value() ? "True" : "False"); }
-    // The runtime's ordering of bools: false before true.
-    int32_t CompareTo(bool other) const { return Value() == other ? 0 : (Value() ? 1 : -1); }
+    Engine::String ToString(const Engine::CultureInfo&) const { return ToString(); }
+
+    // Writes the plain value under "Value".
+    void GetObjectData(SerializationInfo& info) const;
 
 private:
     int32_t value_ = 0;
