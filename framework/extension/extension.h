@@ -17,3 +17,8 @@
 #include "framework/extension/action_extension.h"
 #include "framework/extension/func_extension.h"
 #include "framework/extension/object_extension.h"
+#include "framework/extension/script_extension.h"
+#include "framework/extension/transform_extension.h"
+#include "framework/extension/scene_object_extension.h"
+#include "framework/extension/layer_mask_extension.h"
+#include "framework/extension/component_extension.h"
