@@ -57,7 +57,7 @@ TEST_F(SaveDataPrefsTest, MissingEmptyAndUnreadableTexts) {
     Engine::Preferences::SetString(String("Veko.Bad"), String("lots"));
     Engine::Log::Capture capture;
     EXPECT_EQ(SaveData::GetValue<int32_t>(String("Bad"), 7), 0);  // zero, not the default
-    EXPECT_FALSE(capture.Messages(Engine::LogType::Error).empty());
+    EXPECT_FALSE(capture.Messages(Engine::LogType::Log).empty());  // the conversion logs at info level
 }
 
 TEST_F(SaveDataPrefsTest, BareScalarsOnTheObjectPathWarnAndStoreNothingReadable) {

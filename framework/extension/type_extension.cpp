@@ -1,0 +1,76 @@
+#include "framework/extension/type_extension.h"
+
+#include <rttr/enumeration.h>
+
+#include "platform/lang/date_time.h"
+#include "platform/lang/decimal.h"
+
+namespace Veko::Extension::TypeExtension {
+
+namespace Detail {
+rttr::type InvalidType() { return rttr::type::get_by_name(""); }
+}  // namespace Detail
+
+namespace {
+
+template <typename... T>
+bool ZeroOf(const rttr::type& type, rttr::variant& result) {
+    return ((type == rttr::type::get<T>() ? (result = rttr::variant(T{}), true) : false) || ...);
+}
+
+bool IsReferenceType(const rttr::type& type) {
+    return type == rttr::type::get<Engine::String>() || type.is_pointer() || type.is_wrapper() ||
+           type == rttr::type::get<rttr::variant>();
+}
+
+}  // namespace
+
+rttr::variant DefaultValue(const rttr::type& type) {
+    if (!type.is_valid() || IsReferenceType(type)) return {};
+    rttr::variant zero;
+    if (ZeroOf<bool, char16_t, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float,
+               double, Engine::Decimal, Engine::DateTime>(type, zero))
+        return zero;
+    if (type.is_enumeration()) {
+        // The enumeration's zero: its member of value 0, else 0 converted to it.
+        for (const auto& v : type.get_enumeration().get_values()) {
+            bool ok = false;
+            if (v.to_int64(&ok) == 0 && ok) return v;
+        }
+        rttr::variant number(0);
+        if (number.convert(type)) return number;
+        return {};
+    }
+    // Classes made as shared references have null for their default.
+    rttr::variant made = type.create();
+    if (made.is_valid() && (made.get_type().is_wrapper() || made.get_type().is_pointer())) return {};
+    return made;
+}
+
+bool IsNullableType(const rttr::type& type) { return IsReferenceType(type); }
+
+std::vector<rttr::type> GetSubTypes(const rttr::type& type) {
+    std::vector<rttr::type> found;
+    for (const auto& t : rttr::type::get_types())
+        if (t != type && t.is_class() && !t.is_wrapper() && t.is_derived_from(type)) found.push_back(t);
+    return found;
+}
+
+namespace {
+std::vector<Engine::Reflection::Member> WithType(const std::vector<Engine::Reflection::Member>& members,
+                                                 const rttr::type& memberType) {
+    std::vector<Engine::Reflection::Member> found;
+    for (const auto& m : members)
+        if (m.Type() == memberType) found.push_back(m);
+    return found;
+}
+}  // namespace
+
+std::vector<Engine::Reflection::Member> GetPropertiesWithType(const rttr::type& type, const rttr::type& memberType) {
+    return WithType(Engine::Reflection::Properties(type, Engine::Reflection::DefaultLookup), memberType);
+}
+std::vector<Engine::Reflection::Member> GetFieldsWithType(const rttr::type& type, const rttr::type& memberType) {
+    return WithType(Engine::Reflection::Fields(type, Engine::Reflection::DefaultLookup), memberType);
+}
+
+}  // namespace Veko::Extension::TypeExtension
