@@ -29,3 +29,6 @@
 #include "framework/extension/stream_extension.h"
 #include "framework/extension/file_info_extension.h"
 #include "framework/extension/socket_extension.h"
+#include "framework/extension/string_extension.h"
+#include "framework/extension/number_extension.h"
+#include "framework/extension/date_time_extension.h"
