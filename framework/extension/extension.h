@@ -38,3 +38,6 @@
 #include "framework/extension/quaternion_extension.h"
 #include "framework/extension/rigidbody_extension.h"
 #include "framework/extension/rigidbody2d_extension.h"
+#include "framework/extension/string_transform_extension.h"
+#include "framework/extension/string_builder_extension.h"
+#include "framework/extension/char_extension.h"
