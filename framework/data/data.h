@@ -1,5 +1,18 @@
 #pragma once
 // Umbrella header of the data layer.
+#include "framework/data/json/j_array.h"
+#include "framework/data/json/j_exceptions.h"
+#include "framework/data/json/j_object.h"
+#include "framework/data/json/j_token.h"
+#include "framework/data/json/j_value.h"
+#include "framework/data/json/json_attributes.h"
+#include "framework/data/json/json_exception.h"
+#include "framework/data/json/json_mapper.h"
+#include "framework/data/json/json_reader.h"
+#include "framework/data/json/json_token.h"
+#include "framework/data/json/json_type_adapter.h"
+#include "framework/data/json/json_util.h"
+#include "framework/data/json/json_writer.h"
 #include "framework/data/persistent/save_data.h"
 #include "framework/data/persistent/save_data_interface.h"
 #include "framework/data/persistent/save_data_prefs.h"

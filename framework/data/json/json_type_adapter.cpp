@@ -1,0 +1,51 @@
+#include "framework/data/json/json_type_adapter.h"
+
+#include <atomic>
+#include <mutex>
+#include <shared_mutex>
+
+namespace Veko::Data::Json::Detail {
+namespace {
+
+struct Registry {
+    std::shared_mutex mutex;
+    std::unordered_map<rttr::type::type_id, TypeAdapter> adapters;
+    // Bumped by every addition, so that per-thread caches (of misses too) know to start over.
+    std::atomic<uint64_t> generation{0};
+};
+
+Registry& Adapters() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+void AddAdapter(const TypeAdapter& adapter) {
+    Registry& r = Adapters();
+    std::unique_lock lock(r.mutex);
+    r.adapters.emplace(adapter.Type.get_id(), adapter);
+    r.generation.fetch_add(1, std::memory_order_release);
+}
+
+const TypeAdapter* FindAdapter(const rttr::type& type) {
+    Registry& r = Adapters();
+    // Every value the mapper writes or reads asks: answer from a per-thread cache, without the lock.
+    thread_local uint64_t cachedGeneration = ~uint64_t{0};
+    thread_local std::unordered_map<rttr::type::type_id, const TypeAdapter*> cache;
+    const uint64_t generation = r.generation.load(std::memory_order_acquire);
+    if (cachedGeneration != generation) {
+        cache.clear();
+        cachedGeneration = generation;
+    }
+    auto [slot, added] = cache.try_emplace(type.get_id(), nullptr);
+    if (added) {
+        std::shared_lock lock(r.mutex);
+        auto it = r.adapters.find(type.get_id());
+        // Entries are never removed or replaced, so the pointer stays valid.
+        slot->second = it == r.adapters.end() ? nullptr : &it->second;
+    }
+    return slot->second;
+}
+
+}  // namespace Veko::Data::Json::Detail
