@@ -38,3 +38,6 @@
 #include "framework/data/security/anti_cheat_string.h"
 #include "framework/data/security/anti_cheat_value.h"
 #include "framework/data/security/serialization_info.h"
+#include "framework/data/persistent/s_dictionary.h"
+#include "framework/data/persistent/s_list.h"
+#include "framework/data/persistent/s_object.h"

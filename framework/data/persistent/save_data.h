@@ -9,6 +9,7 @@
 // ".." or a rooted path is refused with an ArgumentException.
 #include <memory>
 
+#include "framework/data/json/json_type_adapter.h"
 #include "framework/data/persistent/isave_data.h"
 #include "framework/data/persistent/save_type.h"
 #include "framework/data/security/anti_cheat_bool.h"
@@ -62,13 +63,18 @@ public:
 
     template <typename T>
     static void SetObject(const Engine::String& module, const Engine::String& key, const T& obj) {
+        Json::RegisterType<T>();  // lists, dictionaries and enumerations must be described to the mapper
         Impl(module).SetObject(module, key, rttr::variant(obj));
     }
     template <typename T>
     static void SetObject(const Engine::String& key, const T& obj) { SetObject<T>(DefaultModuleName(), key, obj); }
     template <typename T>
     static T GetObject(const Engine::String& module, const Engine::String& key, const T& defaultObj) {
-        return Unbox<T>(Impl(module).GetObject(module, key, rttr::variant(defaultObj), rttr::type::get<T>()));
+        Json::RegisterType<T>();
+        rttr::variant v = Impl(module).GetObject(module, key, rttr::variant(defaultObj), rttr::type::get<T>());
+        if (!v.is_valid()) return T{};
+        // The mapper may build a record behind a shared reference; Take copes with both forms.
+        return Json::Detail::Take<T>(v);
     }
     template <typename T>
     static T GetObject(const Engine::String& key, const T& defaultObj) {
