@@ -32,3 +32,7 @@
 #include "framework/runtime/util/rand_util.h"
 #include "framework/runtime/util/time_util.h"
 #include "framework/runtime/maths/expression_value.h"
+#include "framework/runtime/util/type_caches.h"
+#include "framework/runtime/util/type_reference.h"
+#include "framework/runtime/maths/math_util.h"
+#include "framework/runtime/platform/android_helper.h"
