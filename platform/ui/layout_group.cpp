@@ -60,17 +60,8 @@ void LayoutGroup::SetChildAlongAxisWithScale(Engine::RectTransform& rect, int ax
 void LayoutGroup::SetChildAlongAxisWithScale(Engine::RectTransform& rect, int axis, float pos, float size,
                                              float scaleFactor) {
     // Children hang from the group's top-left corner.
-    Vector2 min = rect.AnchorMin(), max = rect.AnchorMax();
-    min[axis] = max[axis] = axis == 0 ? 0.0f : 1.0f;
-    rect.AnchorMin(min);
-    rect.AnchorMax(max);
-    Vector2 sizeDelta = rect.SizeDelta();
-    sizeDelta[axis] = size;
-    rect.SizeDelta(sizeDelta);
-    Vector2 anchored = rect.AnchoredPosition();
-    const float pivot = rect.Pivot()[axis];
-    anchored[axis] = axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor;
-    rect.AnchoredPosition(anchored);
+    RectTransformLayout::SetInsetAndSizeFromParentEdge(rect, axis == 0 ? RectTransformEdge::Left : RectTransformEdge::Top, pos, size,
+                                                       scaleFactor);
 }
 
 }  // namespace Engine

@@ -82,6 +82,12 @@ void RectTransformLayout::SetSizeWithCurrentAnchors(Engine::RectTransform& rect,
 
 void RectTransformLayout::SetInsetAndSizeFromParentEdge(Engine::RectTransform& rect, RectTransformEdge edge, float inset,
                                                         float size) {
+    SetInsetAndSizeFromParentEdge(rect, edge, inset, size, 1.0f);
+    ForceUpdateRectTransforms(rect);
+}
+
+void RectTransformLayout::SetInsetAndSizeFromParentEdge(Engine::RectTransform& rect, RectTransformEdge edge, float inset,
+                                                        float size, float scaleFactor) {
     const int e = static_cast<int>(edge);
     if (e < 0 || e > 3) throw ArgumentOutOfRangeException("edge");
     const int axis = edge == RectTransformEdge::Top || edge == RectTransformEdge::Bottom ? 1 : 0;
@@ -97,9 +103,8 @@ void RectTransformLayout::SetInsetAndSizeFromParentEdge(Engine::RectTransform& r
     rect.SizeDelta(sizeDelta);
     Vector2 anchored = rect.AnchoredPosition();
     const float pivot = rect.Pivot()[axis];
-    anchored[axis] = far ? -inset - size * (1.0f - pivot) : inset + size * pivot;
+    anchored[axis] = far ? -inset - size * (1.0f - pivot) * scaleFactor : inset + size * pivot * scaleFactor;
     rect.AnchoredPosition(anchored);
-    ForceUpdateRectTransforms(rect);
 }
 
 void RectTransformLayout::SyncOne(Engine::RectTransform& rect) {

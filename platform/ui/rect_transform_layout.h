@@ -42,6 +42,10 @@ public:
     static void SetSizeWithCurrentAnchors(Engine::RectTransform& rect, RectTransformAxis axis, float size);
     // Anchors the rectangle to one edge of its parent, `inset` from it and `size` long.
     static void SetInsetAndSizeFromParentEdge(Engine::RectTransform& rect, RectTransformEdge edge, float inset, float size);
+    // The same for an element drawn at `scaleFactor` (its local scale along the axis), without
+    // syncing: layout groups place many children and sync once.
+    static void SetInsetAndSizeFromParentEdge(Engine::RectTransform& rect, RectTransformEdge edge, float inset, float size,
+                                              float scaleFactor);
 
     // Syncs the rectangle's ancestors, then the rectangle itself.
     static void Sync(Engine::RectTransform& rect);
