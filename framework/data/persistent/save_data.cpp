@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "framework/data/persistent/save_data_base.h"
+#include "framework/data/persistent/save_data_json.h"
 #include "framework/data/persistent/save_data_prefs.h"
 #include "platform/engine/application.h"
 #include "platform/lang/exceptions.h"
@@ -68,9 +69,9 @@ void SaveData::EncryptSave(Security::cBool value) { S().encryptSave = value; }
 std::shared_ptr<ISaveData> SaveData::CreateSaveDataInstance(SaveType type, bool encrypt) {
     switch (type) {
         case SaveType::Serialization:
-        case SaveType::Json:
-            // The file back-ends are not part of the build yet.
+            // The binary back-end is not part of the build yet.
             throw Engine::NotSupportedException(String("SaveData - this back-end is not available yet."));
+        case SaveType::Json: return std::make_shared<SaveDataJson>(encrypt);
         case SaveType::Prefs: return std::make_shared<SaveDataPrefs>(encrypt);
         default: return nullptr;
     }
