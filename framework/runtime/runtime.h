@@ -53,5 +53,5 @@
 #include "framework/runtime/maths/math_util.h"
 #include "framework/runtime/platform/android_helper.h"
 #include "framework/runtime/debug/debugger.h"
-#include "framework/runtime/util/aspect_ratio.h"
+#include "framework/runtime/util/screen_ratio.h"
 #include "framework/runtime/util/device_util.h"

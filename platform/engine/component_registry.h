@@ -91,4 +91,11 @@ void RegisterRoutine(const char* name, Routine (T::*method)()) {
                                   [method](Component& c) { return (static_cast<T&>(c).*method)(); });
 }
 
+// Member-pointer types that pick one overload of a getter/setter property pair for registration
+// (RTTR needs the getter's result and the setter's parameter to be the same type).
+template <typename C, typename V>
+using PropertyGetter = V (C::*)() const;
+template <typename C, typename V>
+using PropertySetter = void (C::*)(V);
+
 }  // namespace Engine

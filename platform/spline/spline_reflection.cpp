@@ -3,13 +3,6 @@
 #include "platform/lang/reflection_registration.h"
 #include "platform/spline/spline.h"
 
-namespace {
-template <typename C, typename V>
-using Get = V (C::*)() const;
-template <typename C, typename V>
-using Set = void (C::*)(V);
-}  // namespace
-
 RTTR_REGISTRATION {
     using namespace rttr;
     using namespace Engine;
@@ -27,12 +20,12 @@ RTTR_REGISTRATION {
         .property("Normal", &SplinePoint::Normal)(AsField())
         .property("Size", &SplinePoint::Size)(AsField());
     RegisterComponent<Spline>("Spline")
-        .property("Points", static_cast<Get<Spline, std::vector<SplinePoint>>>(&Spline::Points),
-                  static_cast<Set<Spline, std::vector<SplinePoint>>>(&Spline::Points))
-        .property("Closed", &Spline::IsClosed, static_cast<Set<Spline, bool>>(&Spline::Closed))
-        .property("Type", static_cast<Get<Spline, SplineType>>(&Spline::Type), static_cast<Set<Spline, SplineType>>(&Spline::Type))
-        .property("Space", static_cast<Get<Spline, SplineSpace>>(&Spline::Space),
-                  static_cast<Set<Spline, SplineSpace>>(&Spline::Space))
-        .property("SampleRate", static_cast<Get<Spline, int32_t>>(&Spline::SampleRate),
-                  static_cast<Set<Spline, int32_t>>(&Spline::SampleRate));
+        .property("Points", static_cast<PropertyGetter<Spline, std::vector<SplinePoint>>>(&Spline::Points),
+                  static_cast<PropertySetter<Spline, std::vector<SplinePoint>>>(&Spline::Points))
+        .property("Closed", &Spline::IsClosed, static_cast<PropertySetter<Spline, bool>>(&Spline::Closed))
+        .property("Type", static_cast<PropertyGetter<Spline, SplineType>>(&Spline::Type), static_cast<PropertySetter<Spline, SplineType>>(&Spline::Type))
+        .property("Space", static_cast<PropertyGetter<Spline, SplineSpace>>(&Spline::Space),
+                  static_cast<PropertySetter<Spline, SplineSpace>>(&Spline::Space))
+        .property("SampleRate", static_cast<PropertyGetter<Spline, int32_t>>(&Spline::SampleRate),
+                  static_cast<PropertySetter<Spline, int32_t>>(&Spline::SampleRate));
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/runtime/util/aspect_ratio.h"
+#include "framework/runtime/util/screen_ratio.h"
 #include "framework/runtime/util/device_util.h"
 #include "platform/engine/host.h"
 #include "platform/engine/screen.h"

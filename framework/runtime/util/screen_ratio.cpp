@@ -1,4 +1,4 @@
-#include "framework/runtime/util/aspect_ratio.h"
+#include "framework/runtime/util/screen_ratio.h"
 
 #include <cmath>
 
