@@ -41,3 +41,4 @@
 #include "framework/extension/string_transform_extension.h"
 #include "framework/extension/string_builder_extension.h"
 #include "framework/extension/char_extension.h"
+#include "framework/extension/tilemap_extension.h"

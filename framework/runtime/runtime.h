@@ -53,5 +53,8 @@
 #include "framework/runtime/maths/math_util.h"
 #include "framework/runtime/platform/android_helper.h"
 #include "framework/runtime/debug/debugger.h"
+#include "framework/runtime/util/physics_util.h"
+#include "framework/runtime/util/physics2d_util.h"
+#include "framework/runtime/util/revolution.h"
 #include "framework/runtime/util/screen_ratio.h"
 #include "framework/runtime/util/device_util.h"
