@@ -41,3 +41,7 @@
 #include "framework/data/persistent/s_dictionary.h"
 #include "framework/data/persistent/s_list.h"
 #include "framework/data/persistent/s_object.h"
+#include "framework/data/values/variant_value.h"
+#include "framework/data/values/small_containers.h"
+#include "framework/data/values/level_value.h"
+#include "framework/data/values/property_value.h"
