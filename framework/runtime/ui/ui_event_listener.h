@@ -3,6 +3,8 @@
 // on to listener lists, adds a double click, and hands drag and scroll events on to an enclosing
 // scroll view when one is set. Get(go) finds or adds the listener of an object.
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/script_component.h"
@@ -10,6 +12,8 @@
 #include "platform/lang/event.h"
 #include "platform/ui/event_data.h"
 #include "platform/ui/event_interfaces.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/execute_events.h"
 
 namespace Veko::UI {
 
@@ -55,6 +59,47 @@ public:
     // The listener of go: from the cache, else its own component, else a new one. The cache is
     // keyed by instance id and forgets objects that were destroyed. A null go gives null.
     static Engine::Ref<UIEventListener> Get(const Engine::Ref<Engine::SceneObject>& go);
+
+    // Hands a pointer event on to the UI elements under the pointer (front to back), skipping the
+    // element the event came from; onlyOne stops after the first element that was given it. A null
+    // data does nothing; without a current event system nothing is under the pointer.
+    template <typename T>
+    static void PassEvent(Engine::PointerEventData* data, Engine::EventFunction<T> function, bool onlyOne = false,
+                          const std::function<void(const Engine::Ref<Engine::SceneObject>&)>& callback = nullptr) {
+        PassEventTo(data, onlyOne, [&](const Engine::Ref<Engine::SceneObject>& target) {
+            Engine::ExecuteEvents::Execute<T>(target, *data, function);
+            if (callback) callback(target);
+            return true;
+        });
+    }
+    // The same, only to elements with a TComponent component; the callback gets that component.
+    template <typename T, typename TComponent>
+    static void PassEvent(Engine::PointerEventData* data, Engine::EventFunction<T> function, bool onlyOne,
+                          const std::function<void(const Engine::Ref<TComponent>&)>& callback) {
+        PassEventTo(data, onlyOne, [&](const Engine::Ref<Engine::SceneObject>& target) {
+            Engine::Ref<TComponent> component = target->GetComponent<TComponent>();
+            if (!component) return false;
+            Engine::ExecuteEvents::Execute<T>(target, *data, function);
+            if (callback) callback(component);
+            return true;
+        });
+    }
+
+    // The walk shared by both PassEvent forms; `give` answers whether the target was given the event.
+    template <typename Give>
+    static void PassEventTo(Engine::PointerEventData* data, bool onlyOne, Give&& give) {
+        if (data == nullptr) return;
+        Engine::EventSystem* system = Engine::EventSystem::Current();
+        if (system == nullptr) return;
+        std::vector<Engine::RaycastResult> results;
+        system->RaycastAll(*data, results);
+        const Engine::Ref<Engine::SceneObject> current = data->PointerCurrentRaycast.SceneObject;
+        for (const Engine::RaycastResult& result : results) {
+            const Engine::Ref<Engine::SceneObject>& target = result.SceneObject;
+            if (!target || target == current) continue;
+            if (give(target) && onlyOne) return;
+        }
+    }
 
     // The element's own UI rectangle, fetched on first use (and again once it is gone).
     Engine::Ref<Engine::RectTransform> Rect();
