@@ -183,6 +183,13 @@ bool Texture2D::Reinitialize(int32_t width, int32_t height, TextureFormat format
 
 bool Texture2D::LoadImage(const std::vector<uint8_t>& data, bool markNonReadable) {
     if (data.empty() || data.size() > static_cast<size_t>(INT32_MAX)) return false;
+    if (const int32_t exr = LoadEXR(data); exr != 0) {
+        if (exr < 0) return false;
+        readable_ = true;
+        ++updateCount_;
+        if (markNonReadable) readable_ = false;
+        return true;
+    }
     int w = 0, h = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &channels, 4);
     if (decoded == nullptr) return false;

@@ -2,7 +2,7 @@
 // A 2D texture kept as RGBA32 pixels in memory, rows from the bottom row up, each row left to
 // right. Pixels are read and written while the texture is readable; Apply marks the pixels as
 // uploaded (the software renderer reads them from here). PNG, JPEG and TGA are decoded and
-// encoded here (also BMP, GIF and PSD on load).
+// encoded here (also BMP, GIF and PSD on load), and OpenEXR (RGBA, half or float).
 //
 // As an asset: { "$type": "Texture2D", "Image": "Textures/coin.png", "FilterMode": 1, ... } loads
 // the image file (a path under the asset folder, extension included) when the asset loads.
@@ -12,6 +12,7 @@
 #include "platform/engine/data_asset.h"
 #include "platform/math/color.h"
 #include "platform/math/color32.h"
+#include "platform/math/rect.h"
 
 namespace Engine {
 
@@ -21,6 +22,9 @@ enum class TextureWrapMode : int32_t { Repeat = 0, Clamp = 1, Mirror = 2, Mirror
 
 class Texture2D : public DataAsset {
 public:
+    // Flags combine; at most one compression flag.
+    enum class EXRFlags : int32_t { None = 0, OutputAsFloat = 1, CompressZIP = 2, CompressRLE = 4, CompressPIZ = 8 };
+
     Texture2D();
     // ArgumentException unless both sides are at least 1. New pixels are transparent black.
     Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
@@ -58,6 +62,15 @@ public:
     // New size; the pixels become transparent black. False for sides below 1.
     bool Reinitialize(int32_t width, int32_t height);
     bool Reinitialize(int32_t width, int32_t height, TextureFormat format, bool mipChain);
+    // The engine's older names for Reinitialize.
+    bool Resize(int32_t width, int32_t height) { return Reinitialize(width, height); }
+    bool Resize(int32_t width, int32_t height, TextureFormat format, bool mipChain) {
+        return Reinitialize(width, height, format, mipChain);
+    }
+    // Copies the source block of the active frame (RenderTexture::ActiveFrame; whole pixels,
+    // coordinates truncated) to destX, destY here; Apply makes them visible. ArgumentException
+    // when the source leaves the frame or the block does not fit here at the destination.
+    void ReadPixels(Rect source, int32_t destX, int32_t destY, bool recalculateMipMaps = true);
 
     // Replaces size and pixels with a decoded image; false (texture unchanged) when the bytes
     // are no image this can read.
@@ -66,6 +79,9 @@ public:
     // quality 1..100 (clamped).
     std::vector<uint8_t> EncodeToJPG(int32_t quality = 75) const;
     std::vector<uint8_t> EncodeToTGA() const;
+    // Channels are the 8-bit values / 255, as half floats unless OutputAsFloat. Loading an EXR
+    // clamps each channel to 0..1 and rounds it to 8 bits. ArgumentException for two compressions.
+    std::vector<uint8_t> EncodeToEXR(EXRFlags flags = EXRFlags::None) const;
 
     // Direct access for renderers: width x height pixels, bottom row first.
     const std::vector<Color32>& RawPixels() const noexcept { return pixels_; }
@@ -80,6 +96,8 @@ private:
     static int32_t MipLevels(int32_t w, int32_t h);
     void RequireReadable() const;
     int32_t WrapCoord(int32_t value, int32_t size) const;
+    // 1: decoded, 0: not EXR bytes, -1: EXR bytes that do not decode.
+    int32_t LoadEXR(const std::vector<uint8_t>& data);
 
     int32_t width_ = 0;
     int32_t height_ = 0;
@@ -92,5 +110,9 @@ private:
     String image_;
     std::vector<Color32> pixels_;
 };
+
+constexpr Texture2D::EXRFlags operator|(Texture2D::EXRFlags a, Texture2D::EXRFlags b) noexcept {
+    return static_cast<Texture2D::EXRFlags>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
+}
 
 }  // namespace Engine

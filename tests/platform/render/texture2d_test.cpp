@@ -4,6 +4,7 @@
 
 #include "platform/engine/host.h"
 #include "platform/lang/exceptions.h"
+#include "platform/render/render_texture.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/sprite_atlas.h"
 
@@ -39,6 +40,74 @@ TEST_F(Texture2DTest, PixelsRoundTripThroughPngAndTga) {
     ASSERT_TRUE(jpeg->LoadImage(source->EncodeToJPG(100)));
     EXPECT_EQ(jpeg->Width(), 3);
     EXPECT_FALSE(Object::Create<Texture2D>()->LoadImage({1, 2, 3}));
+}
+
+TEST_F(Texture2DTest, PixelsRoundTripThroughExr) {
+    Ref<Texture2D> source = Sample();
+    using F = Texture2D::EXRFlags;
+    const F cases[] = {F::None, F::OutputAsFloat, F::CompressZIP, F::OutputAsFloat | F::CompressRLE, F::CompressPIZ};
+    for (F flags : cases) {
+        SCOPED_TRACE(static_cast<int>(flags));
+        const std::vector<uint8_t> encoded = source->EncodeToEXR(flags);
+        ASSERT_GE(encoded.size(), 4u);
+        EXPECT_EQ(encoded[0], 0x76);
+        Ref<Texture2D> back = Object::Create<Texture2D>(7, 7);
+        ASSERT_TRUE(back->LoadImage(encoded));
+        EXPECT_EQ(back->Width(), 3);
+        EXPECT_EQ(back->Height(), 2);
+        EXPECT_EQ(back->GetPixels32(), source->GetPixels32());
+    }
+    // Half floats are 2 bytes a channel, floats 4: the uncompressed float file is larger.
+    EXPECT_GT(source->EncodeToEXR(F::OutputAsFloat).size(), source->EncodeToEXR(F::None).size());
+    EXPECT_THROW(source->EncodeToEXR(F::CompressZIP | F::CompressRLE), ArgumentException);
+    // EXR magic with a broken body: rejected, texture unchanged.
+    Ref<Texture2D> keep = Object::Create<Texture2D>(5, 1);
+    EXPECT_FALSE(keep->LoadImage({0x76, 0x2f, 0x31, 0x01, 2, 0, 0, 0, 9}));
+    EXPECT_EQ(keep->Width(), 5);
+}
+
+TEST_F(Texture2DTest, ReadPixelsCopiesFromTheActiveFrame) {
+    Ref<RenderTexture> target = Object::Create<RenderTexture>(4, 3, 0);
+    target->Create();
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 4; ++x)
+            target->Frame().SetPixel(x, y, Color32(static_cast<uint8_t>(x * 10), static_cast<uint8_t>(y * 10), 7, 255));
+    RenderTexture::Active(target);
+    Ref<Texture2D> t = Object::Create<Texture2D>(3, 3);
+    const int before = t->UpdateCount();
+    t->ReadPixels(Rect(1, 1, 2, 2), 1, 0);
+    t->Apply();
+    EXPECT_EQ(t->UpdateCount(), before + 1);
+    struct Case { int32_t X, Y; Color32 Expected; };
+    const Case cases[] = {{0, 0, {0, 0, 0, 0}},      {1, 0, {10, 10, 7, 255}}, {2, 0, {20, 10, 7, 255}},
+                          {1, 1, {10, 20, 7, 255}}, {2, 1, {20, 20, 7, 255}}, {1, 2, {0, 0, 0, 0}}};
+    for (const Case& c : cases) EXPECT_EQ(Color32(t->GetPixel(c.X, c.Y)), c.Expected) << c.X << "," << c.Y;
+    const Rect outside[] = {Rect(3, 0, 2, 1), Rect(-1, 0, 1, 1), Rect(0, 2, 1, 2), Rect(0, 0, -1, 1)};
+    for (const Rect& r : outside) EXPECT_THROW(t->ReadPixels(r, 0, 0), ArgumentException) << r.X() << "," << r.Y();
+    EXPECT_THROW(t->ReadPixels(Rect(0, 0, 2, 2), 2, 0), ArgumentException);  // does not fit here
+    // No active texture: the screen's frame.
+    RenderTexture::Active(Ref<RenderTexture>());
+    FrameBuffer& screen = FrameBuffer::ScreenFrame();
+    screen.Resize(2, 2);
+    screen.Clear(Color32(1, 2, 3, 4));
+    t->ReadPixels(Rect(0, 0, 1, 1), 0, 2);
+    EXPECT_EQ(Color32(t->GetPixel(0, 2)), Color32(1, 2, 3, 4));
+    EXPECT_THROW(t->ReadPixels(Rect(0, 0, 3, 1), 0, 0), ArgumentException);
+}
+
+TEST_F(Texture2DTest, ResizeReplacesSizeAndPixels) {
+    Ref<Texture2D> t = Sample();
+    ASSERT_TRUE(t->Resize(5, 4));
+    EXPECT_EQ(t->Width(), 5);
+    EXPECT_EQ(t->Height(), 4);
+    EXPECT_EQ(t->GetPixels32(), std::vector<Color32>(20, Color32(0, 0, 0, 0)));
+    EXPECT_EQ(t->MipmapCount(), 3);
+    ASSERT_TRUE(t->Resize(2, 2, TextureFormat::RGB24, false));
+    EXPECT_EQ(t->Format(), TextureFormat::RGB24);
+    EXPECT_EQ(t->MipmapCount(), 1);
+    EXPECT_FALSE(t->Resize(0, 3));
+    EXPECT_FALSE(t->Resize(3, -1));
+    EXPECT_EQ(t->Width(), 2);
 }
 
 TEST_F(Texture2DTest, ReadsFollowTheWrapModeAndReadability) {
