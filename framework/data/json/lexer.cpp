@@ -184,33 +184,9 @@ bool Lexer::NumberEnd(FsmContext& ctx) {
     return false;
 }
 
-bool Lexer::State3(FsmContext& ctx) {
+// After the integer digits: a fraction, an exponent, or the end of the number.
+bool Lexer::AfterIntegerPart(FsmContext& ctx, int32_t c) {
     Lexer& l = *ctx.L;
-    while (l.GetChar()) {
-        const int32_t c = l.inputChar_;
-        if (IsDigit(c)) {
-            l.Append(c);
-            continue;
-        }
-        if (c == '.') {
-            l.Append(c);
-            ctx.NextState = 5;
-            return true;
-        }
-        if (c == 'e' || c == 'E') {
-            l.Append(c);
-            ctx.NextState = 7;
-            return true;
-        }
-        return NumberEnd(ctx);
-    }
-    return true;
-}
-
-bool Lexer::State4(FsmContext& ctx) {
-    Lexer& l = *ctx.L;
-    if (!l.GetChar()) return true;
-    const int32_t c = l.inputChar_;
     if (c == '.') {
         l.Append(c);
         ctx.NextState = 5;
@@ -222,6 +198,25 @@ bool Lexer::State4(FsmContext& ctx) {
         return true;
     }
     return NumberEnd(ctx);
+}
+
+bool Lexer::State3(FsmContext& ctx) {
+    Lexer& l = *ctx.L;
+    while (l.GetChar()) {
+        const int32_t c = l.inputChar_;
+        if (IsDigit(c)) {
+            l.Append(c);
+            continue;
+        }
+        return AfterIntegerPart(ctx, c);
+    }
+    return true;
+}
+
+bool Lexer::State4(FsmContext& ctx) {
+    Lexer& l = *ctx.L;
+    if (!l.GetChar()) return true;
+    return AfterIntegerPart(ctx, l.inputChar_);
 }
 
 bool Lexer::State5(FsmContext& ctx) {

@@ -116,6 +116,7 @@ private:
     static bool SkipUntil(FsmContext& ctx, char16_t stop, int32_t next);
     // The end of a number: white space ends it, `,` `]` `}` end it and are read again.
     static bool NumberEnd(FsmContext& ctx);
+    static bool AfterIntegerPart(FsmContext& ctx, int32_t c);
 
     bool allowComments_ = true;
     bool allowSingleQuotedStrings_ = true;
