@@ -82,6 +82,10 @@ void RunFrame(float deltaTime) {
     const float unscaled = std::min(deltaTime, time.MaximumDeltaTime);
     time.FrameCount += 1;
     time.UnscaledDeltaTime = unscaled;
+    time.SmoothUnscaledDeltaTime = time.FrameCount == 1
+                                       ? unscaled
+                                       : time.SmoothUnscaledDeltaTime +
+                                             (unscaled - time.SmoothUnscaledDeltaTime) * time.SmoothingWeight;
     time.DeltaTime = unscaled * time.TimeScale;
     time.UnscaledTime += unscaled;
     time.Time += time.DeltaTime;
@@ -91,7 +95,8 @@ void RunFrame(float deltaTime) {
     // 1. Fixed steps for the accumulated scaled time.
     while (time.TimeScale > 0.0f && time.FixedTime + time.FixedDeltaTime <= time.Time + 1e-7) {
         time.FixedTime += time.FixedDeltaTime;
-        time.FixedUnscaledTime += time.FixedDeltaTime / time.TimeScale;
+        time.StepUnscaledDeltaTime = time.FixedDeltaTime / time.TimeScale;
+        time.FixedUnscaledTime += time.StepUnscaledDeltaTime;
         time.InFixedTimeStep = true;
         RunHooks(HostPhase::PhysicsStep);
         world.TickFixedUpdate();
