@@ -45,12 +45,29 @@ TEST_F(Frames, OneFrameRunsItsPhasesInOrder) {
     Hook(HostPhase::PostFrame, "PostFrame");
     Ref<Phases> p = SceneObject::Create("P")->AddComponent<Phases>();
     Host::Step(0.02f);
-    EXPECT_THAT(TakeJournal(), ElementsAre("Physics", "Input", "Start", "Update", "LateUpdate", "Render", "PostFrame"))
-        << "FixedUpdate waits for Start";
+    EXPECT_THAT(TakeJournal(), ElementsAre("Start", "Physics", "FixedUpdate", "Input", "Update", "LateUpdate", "Render",
+                                           "PostFrame"))
+        << "a script made before the frame starts before its fixed steps";
     Object::Destroy(p->SceneObject());
     Host::Step(0.02f);
     EXPECT_THAT(TakeJournal(), ElementsAre("Physics", "FixedUpdate", "Input", "Update", "LateUpdate", "Render",
                                            "EndOfFrame", "OnDestroy", "PostFrame"));
+}
+
+class Spawner : public ScriptComponent {
+public:
+    void Update() override {
+        if (Time::FrameCount() == 1) SceneObject::Create("Spawned")->AddComponent<EngineTest::Recorder>();
+    }
+};
+
+TEST_F(Frames, AScriptSpawnedInUpdateGetsTheNextFramesFixedSteps) {
+    SceneObject::Create("Spawner")->AddComponent<Spawner>();
+    Host::Step(0.04f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Spawned.Awake", "Spawned.OnEnable"));
+    Host::Step(0.04f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Spawned.Start", "Spawned.FixedUpdate", "Spawned.FixedUpdate",
+                                           "Spawned.Update", "Spawned.LateUpdate"));
 }
 
 TEST_F(Frames, TimeFollowsScaleClampAndFixedSteps) {
