@@ -70,6 +70,7 @@ void TearDown() {
     for (auto& s : world.Scenes) handles.push_back(s->Handle);
     for (int32_t h : handles) world.UnloadScene(h);
     for (int32_t h : handles) world.RemoveScene(h);
+    RunHooks(HostPhase::Shutdown);
     state.Started = false;
     state.QuitRequested = false;
 }

@@ -30,6 +30,7 @@ enum class HostPhase {
     Render,       // after LateUpdate
     PostFrame,    // after destruction and scene load
     Quit,         // at quit, after OnApplicationQuit and before the scenes are torn down
+    Shutdown,     // at quit, after the scenes are torn down (every OnDisable and OnDestroy ran)
 };
 
 class Host {
@@ -48,7 +49,8 @@ public:
     static void Run();
     // Ends the application: at the end of the current frame, or at once outside a frame:
     // OnApplicationQuit on every script, the quit hooks, then every scene is torn down
-    // (OnDisable, OnDestroy).
+    // (OnDisable, OnDestroy), then the shutdown hooks (the preferences are saved there, so a value
+    // set while the scenes unload is kept).
     static void Quit();
     static bool IsPlaying();
     static bool IsQuitting();
