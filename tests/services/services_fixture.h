@@ -14,7 +14,12 @@
 #include "platform/engine/time.h"
 #include "platform/haptics/haptics.h"
 #include "platform/lang/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/math/global_random.h"
 #include "services/ad/ad_manager.h"
+#include "services/analysis/analysis_manager.h"
+#include "services/iap/iap_manager.h"
+#include "services/sdk/sdk_manager.h"
 #include "services/ad/ad_setting.h"
 #include "services/analysis/analysis_debug.h"
 #include "services/haptics/vibration_controller.h"
@@ -36,6 +41,9 @@ inline void ResetServices() {
     VibrationController::Instance = Engine::Ref<VibrationController>();
     Engine::Haptics::Release();
     Engine::Haptics::ClearPlayed();
+    SDKManager::Reset();
+    IAPManager::Reset();
+    AnalysisManager::Reset();
 }
 
 class ServiceFrames : public testing::Test {

@@ -1,0 +1,36 @@
+#include "services/iap/iap_manager.h"
+
+#include "platform/engine/scene_object.h"
+#include "services/iap/iap_base.h"
+#include "services/iap/iap_debug.h"
+
+namespace {
+bool started = false;
+Engine::Ref<IAPBase> instance;
+}  // namespace
+
+void IAPManager::StartUp() {
+    if (started) return;
+    started = true;
+    IAPDebug::Log("IAPManager Init");
+    Engine::Ref<Engine::SceneObject> holder = Engine::SceneObject::Create("IAPManager");
+    Engine::Object::DontDestroyOnLoad(holder);
+    holder->Flags(Engine::HideFlags::HideInHierarchy);
+    instance = holder->AddComponent<IAPBase>();
+    IAPDebug::Log(Engine::String("Platform : ") + "Without IAP" + "\t Channel ：" + instance->GetChannelName());
+}
+
+Engine::Ref<IAPBase> IAPManager::Instance() {
+    StartUp();
+    return instance;
+}
+
+void IAPManager::Instance(Engine::Ref<IAPBase> value) {
+    StartUp();
+    instance = std::move(value);
+}
+
+void IAPManager::Reset() {
+    started = false;
+    instance = Engine::Ref<IAPBase>();
+}
