@@ -38,4 +38,5 @@
 #include "services/sdk/sdk_setting.h"
 #include "services/sdk/sdk_setting_base.h"
 #include "services/sdk/sdk_types.h"
+#include "services/sdk/service_objects.h"
 #include "services/sdk/share_setting.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "platform/engine/application.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "services/ad/ad_channel_base.h"
 #include "services/ad/ad_source.h"
 #include "services/ad/frame_listener.h"
+#include "services/sdk/service_objects.h"
 
 template <typename TLocationBanner, typename TLocationInterstitial, typename TLocationRewardedVideo>
 class ADChannelAutoLoadAble : public ADChannelBase<TLocationBanner, TLocationInterstitial, TLocationRewardedVideo> {
@@ -81,10 +81,7 @@ public:
         if (!this->IsInit || !held || !*held) return;  // no settings: nothing to register
         AddAutoLoadSources();
         if (!listener_) {
-            Engine::Ref<Engine::SceneObject> holder = Engine::SceneObject::Create("ADChannelAutoLoadAble");
-            holder->Flags(Engine::HideFlags::HideInHierarchy);
-            Engine::Object::DontDestroyOnLoad(holder);
-            listener_ = holder->template AddComponent<FrameListener>();
+            listener_ = ServiceObjects::CreateHidden<FrameListener>("ADChannelAutoLoadAble");
             listener_->action = [this] { PollLoader(); };
         }
     }

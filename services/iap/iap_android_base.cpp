@@ -5,12 +5,12 @@
 #include "platform/lang/log.h"
 #include "services/iap/iap_config.h"
 #include "services/iap/iap_debug.h"
+#include "services/sdk/service_objects.h"
 
 using Engine::String;
 
 Veko::Platform::AndroidHelper& IAPAndroidBase::Plugin() {
-    if (!plugin_) plugin_ = std::make_unique<Veko::Platform::AndroidHelper>(IAPGlobal::DefaultIAPPackageName, "getInstance");
-    return *plugin_;
+    return ServiceObjects::Plugin(plugin_, IAPGlobal::DefaultIAPPackageName);
 }
 
 void IAPAndroidBase::Init(const std::shared_ptr<IAPInitInfo>& initInifo, BoolCallback onDone) {

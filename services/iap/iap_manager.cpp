@@ -1,8 +1,8 @@
 #include "services/iap/iap_manager.h"
 
-#include "platform/engine/scene_object.h"
 #include "services/iap/iap_base.h"
 #include "services/iap/iap_debug.h"
+#include "services/sdk/service_objects.h"
 
 namespace {
 bool started = false;
@@ -13,10 +13,7 @@ void IAPManager::StartUp() {
     if (started) return;
     started = true;
     IAPDebug::Log("IAPManager Init");
-    Engine::Ref<Engine::SceneObject> holder = Engine::SceneObject::Create("IAPManager");
-    Engine::Object::DontDestroyOnLoad(holder);
-    holder->Flags(Engine::HideFlags::HideInHierarchy);
-    instance = holder->AddComponent<IAPBase>();
+    instance = ServiceObjects::CreateHidden<IAPBase>("IAPManager");
     IAPDebug::Log(Engine::String("Platform : ") + "Without IAP" + "\t Channel ：" + instance->GetChannelName());
 }
 

@@ -3,12 +3,12 @@
 #include "platform/engine/application.h"
 #include "services/sdk/sdk_debug.h"
 #include "services/sdk/sdk_result.h"
+#include "services/sdk/service_objects.h"
 
 using Engine::String;
 
 Veko::Platform::AndroidHelper& SDKAndroidBase::Plugin() {
-    if (!plugin_) plugin_ = std::make_unique<Veko::Platform::AndroidHelper>(SDKGlobal::DefaultSDKPackageName, "getInstance");
-    return *plugin_;
+    return ServiceObjects::Plugin(plugin_, SDKGlobal::DefaultSDKPackageName);
 }
 
 void SDKAndroidBase::Init(BoolCallback onDone) {

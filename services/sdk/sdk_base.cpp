@@ -51,7 +51,10 @@ void SDKBase::ExitGame() { OnExitGame(Engine::String()); }
 
 void SDKBase::OnExitGame(Engine::String) { Engine::Application::Quit(); }
 
-Engine::String SDKBase::GetLoginID() { return Engine::String(std::to_string(GetChannelID())) + "_" + GetUserID(); }
+Engine::String SDKBase::GetLoginID() {
+    const int32_t channel = GetChannelID();  // asked before the user, as the runtime evaluates
+    return Engine::String(std::to_string(channel)) + "_" + GetUserID();
+}
 
 bool SDKBase::IsNetworkConnected() {
     return Engine::Application::InternetReachability() != Engine::NetworkReachability::NotReachable;

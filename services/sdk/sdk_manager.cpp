@@ -1,8 +1,8 @@
 #include "services/sdk/sdk_manager.h"
 
-#include "platform/engine/scene_object.h"
 #include "services/sdk/sdk_base.h"
 #include "services/sdk/sdk_debug.h"
+#include "services/sdk/service_objects.h"
 
 namespace {
 bool started = false;
@@ -13,10 +13,7 @@ void SDKManager::StartUp() {
     if (started) return;
     started = true;
     SDKDebug::Log("SDKManager Init");
-    Engine::Ref<Engine::SceneObject> holder = Engine::SceneObject::Create("SDKManager");
-    Engine::Object::DontDestroyOnLoad(holder);
-    holder->Flags(Engine::HideFlags::HideInHierarchy);
-    instance = holder->AddComponent<SDKBase>();
+    instance = ServiceObjects::CreateHidden<SDKBase>("SDKManager");
     SDKDebug::Log(Engine::String("Platform : ") + "Without SDK" + "\t Channel ：" + instance->GetChannelName());
     instance->Init([](bool) {
         if (!instance) return;

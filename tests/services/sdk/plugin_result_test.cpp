@@ -108,7 +108,8 @@ TEST_F(PluginResultTest, ResultsReadTextsAndWriteCompactJson) {
     EXPECT_EQ(answer("missing", "def"), String("def"));
     EXPECT_EQ(answer.Get("n", "def"), String("def"));  // not a text
     EXPECT_EQ(answer.Get("z", "def"), String("def"));
-    answer.Set("ProductID", "q");
+    answer("ProductID", "ignored") = String("q");
+    EXPECT_EQ(String(answer("ProductID", "def")), String("q"));
     answer.Set("Gone", String());
     EXPECT_EQ(answer.ToString(), String(R"({"code":"0","ProductID":"q","n":3,"z":null,"Gone":null})"));
 }
