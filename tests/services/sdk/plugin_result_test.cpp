@@ -39,49 +39,55 @@ TEST_F(PluginResultTest, AnswerTextsGiveCodeReasonAndOutcome) {
         {R"({})", ExecuteFail, 0, nullptr, nullptr},
         {"not json", ExecuteFail, 0, nullptr, nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        if (c.Expected != ExecuteFail) {
-            SDKResult parsed(c.Text);
-            EXPECT_EQ(parsed.Code, c.Code);
-            EXPECT_EQ(parsed.Reason, String(c.Reason));
-            EXPECT_EQ(parsed.IsSuccess(), c.Expected == Success);
-        } else {
-            EXPECT_THROW(SDKResult{c.Text}, Veko::Data::Json::JInvalidTypeException);
+    // The same table for both layers: their own result class and log tag.
+    IAPManager::Instance();  // started before the captures
+    auto check = [&]<typename R>(const std::string& tag) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(tag + " " + c.Text);
+            if (c.Expected != ExecuteFail) {
+                R parsed(c.Text);
+                EXPECT_EQ(parsed.Code, c.Code);
+                EXPECT_EQ(parsed.Reason, String(c.Reason));
+                EXPECT_EQ(parsed.IsSuccess(), c.Expected == Success);
+            } else {
+                EXPECT_THROW(R{c.Text}, Veko::Data::Json::JInvalidTypeException);
+            }
+            std::vector<std::string> seen;
+            Engine::Log::Capture capture;
+            R::OnResult(
+                "OnPay", c.Text, [&](const std::shared_ptr<R>& r) { seen.push_back("ok " + r->ToString().ToUtf8()); },
+                [&](int32_t code, const String& reason) { seen.push_back("fail " + std::to_string(code) + " " + reason.ToUtf8()); });
+            auto lines = InfoLines(capture);
+            if (c.Code == 0 && std::string(c.Text).find("abc") != std::string::npos) {
+                // The failed number conversion is reported as information by CastType.
+                ASSERT_EQ(lines.size(), 2u);
+                EXPECT_EQ(lines[0], "FormatException: Input string was not in a correct format.");
+                lines.erase(lines.begin());
+            }
+            ASSERT_EQ(lines.size(), 1u);
+            switch (c.Expected) {
+                case Success:
+                    EXPECT_EQ(seen.size(), 1u);
+                    EXPECT_EQ(seen.at(0).substr(0, 3), "ok ");
+                    EXPECT_EQ(lines[0], "<color=green>[" + tag + "]</color>\t" + c.Line);
+                    break;
+                case Failure:
+                    EXPECT_EQ(seen, (std::vector<std::string>{"fail 7 x"}));
+                    EXPECT_EQ(lines[0], "<color=red>[" + tag + "]</color>\t" + c.Line);
+                    break;
+                case ExecuteFail:
+                    EXPECT_TRUE(seen.empty());
+                    EXPECT_EQ(lines[0].rfind("<color=red>[" + tag + "]</color>\tPay Execute fail ! \t " + std::string(c.Text) + " Msg : ", 0), 0u)
+                        << lines[0];
+                    if (c.Line) {
+                        EXPECT_EQ(lines[0], "<color=red>[" + tag + "]</color>\t" + c.Line);
+                    }
+                    break;
+            }
         }
-        std::vector<std::string> seen;
-        Engine::Log::Capture capture;
-        SDKResult::OnResult(
-            "OnPay", c.Text, [&](const SDKResultPtr& r) { seen.push_back("ok " + r->ToString().ToUtf8()); },
-            [&](int32_t code, const String& reason) { seen.push_back("fail " + std::to_string(code) + " " + reason.ToUtf8()); });
-        auto lines = InfoLines(capture);
-        if (c.Code == 0 && std::string(c.Text).find("abc") != std::string::npos) {
-            // The failed number conversion is reported as information by CastType.
-            ASSERT_EQ(lines.size(), 2u);
-            EXPECT_EQ(lines[0], "FormatException: Input string was not in a correct format.");
-            lines.erase(lines.begin());
-        }
-        ASSERT_EQ(lines.size(), 1u);
-        switch (c.Expected) {
-            case Success:
-                EXPECT_EQ(seen.size(), 1u);
-                EXPECT_EQ(seen.at(0).substr(0, 3), "ok ");
-                EXPECT_EQ(lines[0], std::string("<color=green>[SDK]</color>\t") + c.Line);
-                break;
-            case Failure:
-                EXPECT_EQ(seen, (std::vector<std::string>{"fail 7 x"}));
-                EXPECT_EQ(lines[0], std::string("<color=red>[SDK]</color>\t") + c.Line);
-                break;
-            case ExecuteFail:
-                EXPECT_TRUE(seen.empty());
-                EXPECT_EQ(lines[0].rfind("<color=red>[SDK]</color>\tPay Execute fail ! \t " + std::string(c.Text) + " Msg : ", 0), 0u)
-                    << lines[0];
-                if (c.Line) {
-                    EXPECT_EQ(lines[0], std::string("<color=red>[SDK]</color>\t") + c.Line);
-                }
-                break;
-        }
-    }
+    };
+    check.operator()<SDKResult>("SDK");
+    check.operator()<IAPResult>("IAP");
 }
 
 TEST_F(PluginResultTest, TheLabelDropsEveryOnAndACallbackThatThrowsIsAnExecuteFailure) {
