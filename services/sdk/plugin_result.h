@@ -70,6 +70,8 @@ void Report(const Engine::String& answerName, const Engine::String& result, cons
         if (onSuccess) onSuccess(answer);
     } catch (const std::exception& error) {
         logs.Failure(label + " Execute fail ! \t " + result + " Msg : " + MessageOf(error));
+    } catch (...) {
+        logs.Failure(label + " Execute fail ! \t " + result + " Msg : unknown error");
     }
 }
 

@@ -94,10 +94,13 @@ TEST_F(PluginResultTest, TheLabelDropsEveryOnAndACallbackThatThrowsIsAnExecuteFa
     Engine::Log::Capture capture;
     SDKResult::OnResult("OnDownLoadProgress", R"({"code":"0"})");
     SDKResult::OnResult("OnLogin", R"({"code":"0"})", [](const SDKResultPtr&) { throw std::runtime_error("boom"); });
+    SDKResult::OnResult("OnPay", R"({"code":"2","reason":"r"})", nullptr, [](int32_t, const String&) { throw 5; });
     EXPECT_EQ(InfoLines(capture), (std::vector<std::string>{
                                       "<color=green>[SDK]</color>\tDownLoadProgress Success !",
                                       "<color=green>[SDK]</color>\tLogin Success !",
                                       "<color=red>[SDK]</color>\tLogin Execute fail ! \t {\"code\":\"0\"} Msg : boom",
+                                      "<color=red>[SDK]</color>\tPay Fail ! \t Code : 2\t Reason : r",
+                                      "<color=red>[SDK]</color>\tPay Execute fail ! \t {\"code\":\"2\",\"reason\":\"r\"} Msg : unknown error",
                                   }));
 }
 
