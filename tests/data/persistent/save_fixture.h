@@ -21,11 +21,10 @@ protected:
         Engine::Application::PersistentDataPath(Engine::String(folder_.string()));
         Engine::Preferences::Reload();
         Engine::Preferences::DeleteAll();
-        SaveData::Type(SaveType::Prefs);
-        SaveData::EncryptSave(false);
+        SaveData::Reset();  // the save folder is cached: each test gets its own
     }
     void TearDown() override {
-        SaveData::EncryptSave(false);
+        SaveData::Reset();
         Engine::Preferences::DeleteAll();
         Engine::Application::PersistentDataPath(Engine::String());
     }
