@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <rttr/rttr_enable.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "bench/data/peer_ratio.h"
 #include "framework/data/json/json_mapper.h"
 #include "platform/lang/binary_serializer.h"
 #include "platform/lang/reflection_registration.h"
@@ -121,18 +121,7 @@ void BM_RoundTrip_Json(benchmark::State& state) {
 BENCHMARK(BM_RoundTrip_Json)->Unit(benchmark::kMillisecond);
 
 void BM_RoundTrip_BinaryVsJson(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration binary{}, json{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        BinaryRoundTrip();
-        const auto t1 = Clock::now();
-        JsonRoundTrip();
-        json += Clock::now() - t1;
-        binary += t1 - t0;
-    }
-    state.counters["json_over_binary"] =
-        std::chrono::duration<double>(json).count() / std::chrono::duration<double>(binary).count();
+    BenchRatio::Alternate(state, "json_over_binary", BinaryRoundTrip, JsonRoundTrip);
 }
 BENCHMARK(BM_RoundTrip_BinaryVsJson)->Unit(benchmark::kMillisecond);
 

@@ -149,30 +149,64 @@ ContainerIndex& Containers() {
 // ---- record members ---------------------------------------------------------------------------
 
 struct RecordInfo {
-    std::vector<Reflection::Member> members;                  // written, in member order
-    std::unordered_map<std::u16string, std::size_t> byName;  // first of each name
+    rttr::type type = rttr::type::get<void>();
+    bool serializable = false;
+    std::string name;                                      // registered name, UTF-8
+    std::vector<Reflection::Member> members;               // written, in member order
+    std::vector<std::string> names;                        // their names, UTF-8
+    std::unordered_map<std::string, std::size_t> byName;  // first of each name
 };
 
-const RecordInfo& RecordOf(const rttr::type& type) {
-    static std::shared_mutex mutex;
-    static std::unordered_map<rttr::type::type_id, std::unique_ptr<RecordInfo>> cache;
-    {
-        std::shared_lock lock(mutex);
-        auto it = cache.find(type.get_id());
-        if (it != cache.end()) return *it->second;
+// Per-type record descriptions, built once; by type and by registered name.
+class RecordCache {
+public:
+    const RecordInfo& Of(const rttr::type& type) {
+        {
+            std::shared_lock lock(mutex_);
+            auto it = byType_.find(type.get_id());
+            if (it != byType_.end()) return *it->second;
+        }
+        auto info = std::make_unique<RecordInfo>();
+        info->type = type;
+        info->serializable = type.is_class() && IsSerializableType(type);
+        info->name = Boxed::FullTypeName(type).ToUtf8();
+        const auto flags = BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic;
+        if (info->serializable)
+            for (const Reflection::Member& m : Reflection::Members(type, flags)) {
+                if (!m.CanWrite() || m.HasAttribute<NonSerializedAttribute>()) continue;
+                std::string name = m.Name().ToUtf8();
+                if (info->byName.contains(name)) continue;  // a derived member hides the base one
+                info->byName.emplace(name, info->members.size());
+                info->members.push_back(m);
+                info->names.push_back(std::move(name));
+            }
+        std::unique_lock lock(mutex_);
+        auto [it, added] = byType_.emplace(type.get_id(), std::move(info));
+        return *it->second;
     }
-    auto info = std::make_unique<RecordInfo>();
-    const auto flags = BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic;
-    for (const Reflection::Member& m : Reflection::Members(type, flags)) {
-        if (!m.CanWrite() || m.HasAttribute<NonSerializedAttribute>()) continue;
-        const std::u16string name(m.Name().View());
-        if (info->byName.contains(name)) continue;  // a derived member hides the base one
-        info->byName.emplace(name, info->members.size());
-        info->members.push_back(m);
+    // Null for a name no registered type has.
+    const RecordInfo* Named(std::string_view name) {
+        {
+            std::shared_lock lock(mutex_);
+            auto it = byName_.find(std::string(name));
+            if (it != byName_.end()) return it->second;
+        }
+        const rttr::type t = Reflection::FindType(String(name));
+        const RecordInfo* info = t.is_valid() ? &Of(t) : nullptr;
+        std::unique_lock lock(mutex_);
+        byName_.emplace(std::string(name), info);
+        return info;
     }
-    std::unique_lock lock(mutex);
-    auto [it, added] = cache.emplace(type.get_id(), std::move(info));
-    return *it->second;
+
+private:
+    std::shared_mutex mutex_;
+    std::unordered_map<rttr::type::type_id, std::unique_ptr<RecordInfo>> byType_;
+    std::unordered_map<std::string, const RecordInfo*> byName_;
+};
+
+RecordCache& Records() {
+    static RecordCache cache;
+    return cache;
 }
 
 // The type behind a reference (a std::cref of a class, a shared_ptr): the object's run-time type.
@@ -197,6 +231,9 @@ public:
     explicit Writer(std::vector<uint8_t>& out) : out_(out) {}
 
     void Value(const rttr::variant& v) {
+        const rttr::type held = v.get_type();
+        // Plain numbers and texts (the bulk of most objects) cannot be null references.
+        if ((held.is_arithmetic() || held == rttr::type::get<String>()) && WriteScalar(v, held)) return;
         if (Boxed::IsNull(v)) return Put(Tag::Null);
         const rttr::type t = ValueTypeOf(v);
         if (WriteScalar(v, t)) return;
@@ -227,8 +264,8 @@ private:
         Put(tag);
         (Raw(static_cast<float>(values)), ...);
     }
-    void Name(const String& name) {
-        const std::string utf8 = name.ToUtf8();
+    void Name(const String& name) { Name(name.ToUtf8()); }
+    void Name(const std::string& utf8) {
         if (utf8.size() > std::numeric_limits<uint16_t>::max()) Fail("A type or member name is too long to write.");
         Raw(static_cast<uint16_t>(utf8.size()));
         out_.insert(out_.end(), utf8.begin(), utf8.end());
@@ -365,16 +402,15 @@ private:
     };
 
     void WriteRecord(const rttr::variant& v, const rttr::type& t) {
-        if (!t.is_class() || !IsSerializableType(t))
-            Fail(String("Type ") + Quoted(t) + String(" is not marked as serializable."));
-        const RecordInfo& info = RecordOf(t);
+        const RecordInfo& info = Records().Of(t);
+        if (!info.serializable) Fail(String("Type ") + Quoted(t) + String(" is not marked as serializable."));
         Put(Tag::Record);
-        Name(Boxed::FullTypeName(t));
+        Name(info.name);
         Count(info.members.size());
         const rttr::instance target(v);
-        for (const Reflection::Member& m : info.members) {
-            Name(m.Name());
-            Value(m.GetValue(target));
+        for (std::size_t i = 0; i < info.members.size(); ++i) {
+            Name(info.names[i]);
+            Value(info.members[i].Property().get_value(target));
         }
     }
 
@@ -618,10 +654,10 @@ private:
 
     rttr::variant ReadRecord(const rttr::type& expected) {
         const std::string_view name = NameText();
-        const rttr::type t = Reflection::FindType(String(name));
-        if (!t.is_valid()) Fail(String("Unknown type '") + String(name) + String("'."));
-        if (!t.is_class() || !IsSerializableType(t))
-            Fail(String("Type '") + String(name) + String("' is not marked as serializable."));
+        const RecordInfo* record = Records().Named(name);
+        if (!record) Fail(String("Unknown type '") + String(name) + String("'."));
+        if (!record->serializable) Fail(String("Type '") + String(name) + String("' is not marked as serializable."));
+        const rttr::type t = record->type;
         const uint32_t n = CountOf(3);
         rttr::variant obj;
         try {
@@ -629,21 +665,24 @@ private:
         } catch (const MissingMethodException&) {
             Fail(String("Type '") + String(name) + String("' has no parameterless constructor."));
         }
-        const RecordInfo& info = RecordOf(t);
+        const RecordInfo& info = *record;
         const rttr::instance target(obj);
+        std::string member;
         for (uint32_t i = 0; i < n; ++i) {
-            const String member(NameText());
-            auto it = info.byName.find(std::u16string(member.View()));
+            member.assign(NameText());
+            auto it = info.byName.find(member);
             if (it == info.byName.end()) {
                 Skip();
                 continue;
             }
             const Reflection::Member& m = info.members[it->second];
             rttr::variant value = Value(m.Type());
+            if (m.Property().set_value(target, value)) continue;  // the value already has the member's type
             try {
                 m.SetValue(target, value);
             } catch (const ArgumentException&) {
-                Fail(String("Member '") + member + String("' of '") + String(name) + String("' cannot hold the value read."));
+                Fail(String("Member '") + String(member) + String("' of '") + String(name) +
+                     String("' cannot hold the value read."));
             }
         }
         return Fit(std::move(obj), expected);
@@ -661,6 +700,7 @@ private:
 
     static rttr::variant FitVariant(rttr::variant v, const rttr::type& expected) {
         if (!expected.is_valid() || expected == rttr::type::get<rttr::variant>()) return v;
+        if (v.is_valid() && v.get_type() == expected && !expected.is_wrapper()) return v;
         const TypeAdapter* a = FindAdapter(expected);
         if (Boxed::IsNull(v)) {
             if (expected == rttr::type::get<String>()) return String();
