@@ -9,6 +9,7 @@
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/lang/boxed.h"
@@ -31,8 +32,28 @@
 
 namespace Engine {
 
+namespace {
+struct Marked {
+    std::shared_mutex mutex;
+    std::unordered_set<rttr::type::type_id> types;
+};
+Marked& MarkedTypes() {
+    static Marked marked;
+    return marked;
+}
+}  // namespace
+
+void MarkSerializable(const rttr::type& type) {
+    Marked& m = MarkedTypes();
+    std::unique_lock lock(m.mutex);
+    m.types.insert(type.get_id());
+}
+
 bool IsSerializableType(const rttr::type& type) {
-    return Reflection::HasAttribute<SerializableAttribute>(Reflection::AttributesOf(type));
+    if (Reflection::HasAttribute<SerializableAttribute>(Reflection::AttributesOf(type))) return true;
+    Marked& m = MarkedTypes();
+    std::shared_lock lock(m.mutex);
+    return m.types.contains(type.get_id());
 }
 
 namespace {

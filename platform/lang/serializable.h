@@ -14,7 +14,11 @@ namespace Engine {
 struct SerializableAttribute {};
 struct NonSerializedAttribute {};
 
-// The class is marked SerializableAttribute.
+// The class is marked SerializableAttribute, or was marked with MarkSerializable.
 bool IsSerializableType(const rttr::type& type);
+// For a registration whose class metadata cannot also carry Attributes (RTTR looks class
+// metadata up by keys of one kind): marks the class as SerializableAttribute would. Call it next
+// to the registration.
+void MarkSerializable(const rttr::type& type);
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include "framework/data/json/json_exception.h"
 #include "framework/data/persistent/save_data.h"
 #include "framework/data/persistent/save_data_files.h"
+#include "framework/data/security/anti_cheat_integer.h"
 #include "platform/engine/host.h"
 #include "platform/lang/binary_serializer.h"
 #include "platform/lang/exceptions.h"
@@ -57,6 +58,7 @@ TEST_F(SaveDataSerializationTest, ValuesAndRecordsSurviveARestart) {
     slot->Coin = 120;
     slot->LandDatas = {LandData{0, true, 0, 35, 12}};
     SaveData::Set(String("Slot"), slot);
+    SaveData::Set(String("C"), Security::cInt(2));  // a scrambled value is written as its plain value
     // Objects are held by reference until the module is read from its file again.
     EXPECT_EQ(SaveData::Get<std::shared_ptr<SaveSlotData>>(String("Slot"), nullptr), slot);
     SaveData::Save();
@@ -69,6 +71,7 @@ TEST_F(SaveDataSerializationTest, ValuesAndRecordsSurviveARestart) {
     EXPECT_EQ(back->Key(), String("SaveSlotData"));
     EXPECT_EQ(back->Coin, 120);
     EXPECT_EQ(back->LandDatas, slot->LandDatas);
+    EXPECT_EQ(SaveData::Get(String("C"), Security::cInt(0)), Security::cInt(2));
     // A fresh back-end reads the same file.
     auto fresh = SaveData::CreateSaveDataInstance(SaveType::Serialization, false);
     EXPECT_EQ(fresh->GetValue(String("Veko"), String("A"), rttr::variant(0), rttr::type::get<int32_t>()).get_value<int32_t>(), 7);
