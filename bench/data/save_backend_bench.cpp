@@ -30,9 +30,14 @@ void Fill(ISaveData& backend, const String& module) {
 }
 
 struct Backends {
+    std::filesystem::path folder;
     std::shared_ptr<ISaveData> binary, json;
+    ~Backends() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
     Backends() {
-        const auto folder = std::filesystem::temp_directory_path() / ("veko-save-bench-" + std::to_string(::getpid()));
+        folder = std::filesystem::temp_directory_path() / ("veko-save-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         Engine::Application::PersistentDataPath(String(folder.string()));
         SaveData::Reset();

@@ -188,8 +188,14 @@ void DeleteFilesIn(const String& folder) {
 
 void SaveWorker::Post(Job job, ISaveData::Callback onDone) {
     const uint64_t ticket = TheWorker().Post(std::move(job), std::move(onDone));
-    // Work already done when the call looks completes before the call returns.
-    if (TheWorker().Finished() >= ticket) Drain();
+    // Work already done when the call looks completes before the call returns. A failure is
+    // logged as the host logs one raised by its drain, so the caller sees the same either way.
+    if (TheWorker().Finished() < ticket) return;
+    try {
+        Drain();
+    } catch (...) {
+        LogFailure(std::current_exception());
+    }
 }
 
 void SaveWorker::Complete(ISaveData::Callback onDone) {

@@ -6,7 +6,7 @@
 // land in the order asked. A job does only file work; what it hands back (and then onDone) runs on
 // the main thread when the completions are drained: at once when the job is already done as Post
 // looks, else at the host's post-frame phase or by Drain(). A job that fails calls no onDone; its
-// error is raised by the drain (so the host logs it, or the caller of Post sees it).
+// error is raised by the drain, so the host logs it (a drain run inside Post logs it the same way).
 #include <functional>
 #include <optional>
 #include <string>
