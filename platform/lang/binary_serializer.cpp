@@ -167,6 +167,20 @@ ContainerIndex& Containers() {
     return index;
 }
 
+// The written name of a container description, built once (descriptions are never removed).
+const std::string& ContainerName(const TypeAdapter& a) {
+    static std::shared_mutex mutex;
+    static std::unordered_map<const TypeAdapter*, std::string> names;
+    {
+        std::shared_lock lock(mutex);
+        auto it = names.find(&a);
+        if (it != names.end()) return it->second;
+    }
+    std::string name = NameOfAdapted(a).ToUtf8();
+    std::unique_lock lock(mutex);
+    return names.emplace(&a, std::move(name)).first->second;
+}
+
 // ---- record members ---------------------------------------------------------------------------
 
 struct RecordInfo {
@@ -394,7 +408,7 @@ private:
 
     void WriteContainer(Tag tag, const rttr::variant& v, const TypeAdapter& a) {
         Put(tag);
-        Name(NameOfAdapted(a));
+        Name(ContainerName(a));
         CountingWalk(v, a);
     }
     // Containers walk once: the count is patched in after the elements.
