@@ -42,3 +42,7 @@
 #include "framework/extension/string_builder_extension.h"
 #include "framework/extension/char_extension.h"
 #include "framework/extension/tilemap_extension.h"
+#include "framework/extension/animator_extension.h"
+#include "framework/extension/animation_curve_extension.h"
+#include "framework/extension/min_max_curve_extension.h"
+#include "framework/extension/particle_system_extension.h"
