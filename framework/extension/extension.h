@@ -51,3 +51,8 @@
 #include "framework/extension/material_extension.h"
 #include "framework/extension/button_extension.h"
 #include "framework/extension/nav_mesh_agent_extension.h"
+#include "framework/extension/renderer_extension.h"
+#include "framework/extension/mesh_filter_extension.h"
+#include "framework/extension/line_renderer_extension.h"
+#include "framework/extension/sprite_renderer_extension.h"
+#include "framework/extension/texture2d_extension.h"
