@@ -56,3 +56,7 @@
 #include "framework/extension/line_renderer_extension.h"
 #include "framework/extension/sprite_renderer_extension.h"
 #include "framework/extension/texture2d_extension.h"
+#include "framework/extension/rect_extension.h"
+#include "framework/extension/anchor_type.h"
+#include "framework/extension/rect_transform_extension.h"
+#include "framework/extension/polygon_collider2d_extension.h"
