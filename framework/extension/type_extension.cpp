@@ -1,5 +1,6 @@
 #include "framework/extension/type_extension.h"
 
+#include <rttr/constructor.h>
 #include <rttr/enumeration.h>
 
 #include "platform/lang/date_time.h"
@@ -18,9 +19,20 @@ bool ZeroOf(const rttr::type& type, rttr::variant& result) {
     return ((type == rttr::type::get<T>() ? (result = rttr::variant(T{}), true) : false) || ...);
 }
 
+// A class registered to be made as a shared reference (the default constructor policy): its
+// instances live behind std::shared_ptr, so a variable of it can be null.
+bool IsReferenceClass(const rttr::type& type) {
+    if (!type.is_class() || type.is_wrapper()) return false;
+    for (const rttr::constructor& c : type.get_constructors()) {
+        const rttr::type made = c.get_instantiated_type();
+        if (made.is_wrapper() || made.is_pointer()) return true;
+    }
+    return false;
+}
+
 bool IsReferenceType(const rttr::type& type) {
     return type == rttr::type::get<Engine::String>() || type.is_pointer() || type.is_wrapper() ||
-           type == rttr::type::get<rttr::variant>();
+           type == rttr::type::get<rttr::variant>() || IsReferenceClass(type);
 }
 
 }  // namespace

@@ -177,6 +177,15 @@ TEST(TypeExtensionTest, DefaultsNullabilityAndElementTypes) {
     EXPECT_TRUE(TypeExtension::DefaultValue(rttr::type::get<Marker>()).is_type<Marker>());
     EXPECT_FALSE(TypeExtension::IsNullableType(rttr::type::get<double>()));
     EXPECT_TRUE(TypeExtension::IsNullableType(rttr::type::get<String>()));
+    // A class registered as a shared reference defaults to null; a value class does not.
+    EXPECT_TRUE(TypeExtension::IsNullableType(rttr::type::get<Sample>()));
+    EXPECT_FALSE(TypeExtension::IsNullableType(rttr::type::get<Marker>()));
+    EXPECT_FALSE(TypeExtension::DefaultValue(rttr::type::get<Sample>()).is_valid());
+    {
+        Engine::Log::Capture capture;
+        EXPECT_FALSE(ObjectExtension::CastType(rttr::variant(), rttr::type::get<Sample>()).is_valid());
+        EXPECT_TRUE(capture.Entries().empty()) << "null is a value of a reference class: no error line";
+    }
 
     EXPECT_EQ((TypeExtension::GetEnumerableElementType<Engine::Dictionary<String, int32_t>>()),
               rttr::type::get<int32_t>());
