@@ -60,3 +60,4 @@
 #include "framework/extension/anchor_type.h"
 #include "framework/extension/rect_transform_extension.h"
 #include "framework/extension/polygon_collider2d_extension.h"
+#include "framework/extension/assembly_extension.h"

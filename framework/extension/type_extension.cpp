@@ -61,11 +61,58 @@ rttr::variant DefaultValue(const rttr::type& type) {
 
 bool IsNullableType(const rttr::type& type) { return IsReferenceType(type); }
 
+namespace {
+struct Cache {
+    std::shared_ptr<const ::Veko::Types::Assembly> assembly;
+    std::vector<rttr::type> types;
+};
+// Filled once, at first use.
+Cache& TheCache() {
+    static Cache cache = [] {
+        Cache c;
+        c.assembly = ::Veko::Types::TypeCaches::Assemblies().back();  // the default: the framework's own
+        c.types = c.assembly->GetTypes();
+        return c;
+    }();
+    return cache;
+}
+
+// The cached list for the cached assembly, else the assembly's own.
+std::vector<rttr::type> TypesOfAssemblyOf(const rttr::type& type) {
+    const auto assembly = ::Veko::Types::AssemblyOf(type);
+    if (assembly == TheCache().assembly) return TheCache().types;
+    return assembly->GetTypes();
+}
+}  // namespace
+
+std::shared_ptr<const ::Veko::Types::Assembly> Assembly() { return TheCache().assembly; }
+void Assembly(std::shared_ptr<const ::Veko::Types::Assembly> value) { TheCache().assembly = std::move(value); }
+const std::vector<rttr::type>& Types() { return TheCache().types; }
+void Types(std::vector<rttr::type> value) { TheCache().types = std::move(value); }
+
 std::vector<rttr::type> GetSubTypes(const rttr::type& type) {
     std::vector<rttr::type> found;
-    for (const auto& t : rttr::type::get_types())
-        if (t != type && t.is_class() && !t.is_wrapper() && t.is_derived_from(type)) found.push_back(t);
+    for (const auto& t : TypesOfAssemblyOf(type))
+        if (t != type && t.is_derived_from(type)) found.push_back(t);
     return found;
+}
+
+std::vector<rttr::type> GetDefinedTypes(const rttr::type& attributeType) {
+    std::vector<rttr::type> found;
+    for (const auto& t : TypesOfAssemblyOf(attributeType)) {
+        for (const rttr::variant& a : Engine::Reflection::AttributesWithInherited(t)) {
+            if (a.get_type() == attributeType || a.get_type().is_derived_from(attributeType)) {
+                found.push_back(t);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+bool ImplementsInterface(const rttr::type& type, const rttr::type& interfaceType) {
+    if (Engine::Reflection::IsInterface(type) || !Engine::Reflection::IsInterface(interfaceType)) return false;
+    return type != interfaceType && type.is_derived_from(interfaceType);
 }
 
 namespace {
