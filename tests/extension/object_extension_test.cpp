@@ -212,6 +212,29 @@ TEST(MethodInfoExtensionTest, SignatureAndRun) {
     EXPECT_THROW(MethodInfoExtension::Run(t.get_method("Twice"), Box(s)), Engine::ArgumentException);
 }
 
+TEST(TExtensionTest, EmptinessNullableAndFlags) {
+    EXPECT_TRUE(TExtension::IsEmpty(String()));
+    EXPECT_TRUE(TExtension::IsEmpty(String("")));
+    EXPECT_TRUE(TExtension::IsNotEmpty(String("a")));
+    EXPECT_TRUE(TExtension::IsEmpty(std::vector<int>{}));
+    EXPECT_FALSE(TExtension::IsEmpty(std::vector<int>{0}));
+    EXPECT_TRUE(TExtension::IsEmpty(std::shared_ptr<Sample>()));
+    EXPECT_FALSE(TExtension::IsEmpty(std::make_shared<Sample>()));
+    EXPECT_TRUE(TExtension::IsEmpty(0));
+    EXPECT_FALSE(TExtension::IsEmpty(3));
+
+    EXPECT_EQ(TExtension::ToNullable(5), std::optional<int>(5));
+    EXPECT_FALSE(TExtension::ToNullable(String()).has_value());
+    EXPECT_EQ(TExtension::ToNullable(String("x")), std::optional<String>(String("x")));
+
+    enum class Bits : uint8_t { None = 0, A = 1, B = 2, C = 4 };
+    const auto ab = static_cast<Bits>(3);
+    EXPECT_TRUE(TExtension::HasFlags(ab, Bits::A));
+    EXPECT_TRUE(TExtension::HasFlags(ab, static_cast<Bits>(3)));
+    EXPECT_FALSE(TExtension::HasFlags(ab, static_cast<Bits>(5))) << "every bit";
+    EXPECT_TRUE(TExtension::HasFlags(ab, Bits::None));
+}
+
 TEST(TExtensionTest, EqualsAnyAndNone) {
     const std::vector<int> values{1, 2, 3};
     EXPECT_TRUE(TExtension::EqualsAny(2, values));
