@@ -10,3 +10,8 @@
 #include "tween/engine/tween_event.h"
 #include "tween/engine/tweener.h"
 #include "tween/engine/value_events.h"
+#include "tween/engine/min_max_float.h"
+#include "tween/engine/swoop_animation.h"
+#include "tween/engine/swoop_manager.h"
+#include "tween/engine/swoop_setting.h"
+#include "tween/engine/tween_trigger.h"

@@ -5,10 +5,24 @@
 
 #include "platform/engine/application.h"
 #include "platform/lang/exceptions.h"
+#include "platform/engine/object.h"
+#include "platform/engine/scene_object.h"
 #include "tween/engine/pool.h"
+#include "tween/engine/swoop_animation.h"
 #include "tween/engine/swoop_callback.h"
+#include "tween/engine/swoop_manager.h"
 
 namespace Veko::Mirel {
+
+namespace {
+
+// The manager that registers plays and stops: only while the application plays, and none once
+// the manager was destroyed during play.
+Engine::Ref<SwoopManager> Manager() {
+    return Engine::Application::IsPlaying() ? SwoopManager::Ins() : Engine::Ref<SwoopManager>();
+}
+
+}  // namespace
 
 float TweenData::NormalizedProgress() const {
     return Engine::Application::IsPlaying() ? RuntimeNormalizedProgress() : 0.0f;
@@ -58,6 +72,7 @@ TweenData& TweenData::Play(bool forward) {
     for (const auto& tweener : TweenerList)
         if (tweener) tweener->IsPrepared(false);
     stopFired_ = false;
+    if (auto manager = Manager()) manager->AddTweenData(shared_from_this());
     State(PlayState::Playing);
     return *this;
 }
@@ -79,6 +94,8 @@ TweenData& TweenData::Resume() {
 TweenData& TweenData::Stop() {
     if (State() != PlayState::Completed) State(PlayState::Stopped);
     RuntimeNormalizedProgress(0.0f);
+    // Queued before the listeners run, so a listener that plays the data again wins.
+    if (auto manager = Manager()) manager->RemoveTweenData(shared_from_this());
     // One OnStop per play: game logic continues in its listeners (bins, coins, pick-ups).
     if (!stopFired_) {
         stopFired_ = true;
@@ -296,6 +313,8 @@ void TweenData::DeSpawn() {
         for (const auto& tweener : TweenerList) Pool::DeSpawn(tweener);
         TweenerList.clear();
         Pool::DeSpawn(shared_from_this());
+    } else if (Engine::Application::IsPlaying() && AutoKill && TweenAnimation) {
+        Engine::Object::Destroy(Engine::Ref<Engine::SceneObject>(&TweenAnimation->Owner()));
     }
 }
 

@@ -1,5 +1,6 @@
 // Registrations of the tween engine: enumerations, the tweener root, events, value events and
 // tween data (authored data load through these; pooled classes are made through them).
+#include "platform/engine/held_class.h"
 #include "platform/lang/reflection_registration.h"
 #include "tween/engine/tween_data.h"
 #include "tween/engine/tween_enums.h"
@@ -100,8 +101,7 @@ RTTR_REGISTRATION {
     RegisterValueEvent<OnValueVector3Event>("Veko.Mirel.OnValueVector3Event");
     RegisterValueEvent<OnValueVector4Event>("Veko.Mirel.OnValueVector4Event");
 
-    registration::class_<TweenData>("Veko.Mirel.TweenData")
-        .constructor<>()
+    Engine::RegisterHeldClass<TweenData>("Veko.Mirel.TweenData")
         .property("Identifier", &TweenData::Identifier)(AsField())
         .property("Duration", &TweenData::Duration)(AsField())
         .property("Delay", &TweenData::Delay)(AsField())

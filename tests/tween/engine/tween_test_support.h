@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/scene_object.h"
 #include "platform/lang/exceptions.h"
 #include "tween/engine/swoop_callback.h"
 #include "tween/engine/tween_data.h"
@@ -33,6 +34,13 @@ public:
     void StopSample() override { ++StopSamples; }
 
     RTTR_ENABLE(Veko::Mirel::Tweener<>)
+};
+
+// A tweener with an object target, for the copy and remapping of authored data.
+class TargetTweener : public RecordingTweener {
+public:
+    Engine::Ref<Engine::SceneObject> Target;
+    RTTR_ENABLE(RecordingTweener)
 };
 
 // A data reset as the facade makes it, with `count` reset recording tweeners.
