@@ -31,3 +31,23 @@ enum class SpaceMode : int32_t { World = 0, Local = 1 };
 enum class DurationMode : int32_t { DurationDelay = 0, FromTo = 1 };
 
 }  // namespace Veko::Mirel
+
+namespace Veko::Mirel {
+
+// Per-component mask of the typed tweeners. Bit 0 is never used: the first component is X (2).
+enum class AxisConstraint : int32_t { None = 0, X = 2, Y = 4, Z = 8, W = 16, All = 30 };
+constexpr AxisConstraint operator|(AxisConstraint a, AxisConstraint b) {
+    return static_cast<AxisConstraint>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
+}
+constexpr AxisConstraint operator&(AxisConstraint a, AxisConstraint b) {
+    return static_cast<AxisConstraint>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
+}
+constexpr AxisConstraint operator~(AxisConstraint a) { return static_cast<AxisConstraint>(~static_cast<int32_t>(a)); }
+constexpr bool HasAxis(AxisConstraint set, AxisConstraint axis) {
+    return (static_cast<int32_t>(set) & static_cast<int32_t>(axis)) != 0;
+}
+
+// How a colour tweener takes its value: between From and To, or from its gradient.
+enum class ColorMode : int32_t { FromTo = 0, Gradient = 1 };
+
+}  // namespace Veko::Mirel

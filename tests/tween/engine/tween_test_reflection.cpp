@@ -2,8 +2,23 @@
 #include "platform/engine/held_class.h"
 #include "platform/lang/reflection_registration.h"
 #include "tests/tween/engine/tween_test_support.h"
+#include "tests/tween/engine/typed_test_support.h"
+
+namespace {
+
+template <class T>
+void Pooled(const char* name) {
+    Engine::RegisterHeldClass<T>(name);
+    Engine::Boxed::RegisterSharedOwner<T>();
+}
+
+}  // namespace
 
 RTTR_REGISTRATION {
+    Pooled<TweenTests::StoredFloat>("Tests.StoredFloat");
+    Pooled<TweenTests::StoredInteger>("Tests.StoredInteger");
+    Pooled<TweenTests::StoredLong>("Tests.StoredLong");
+    Pooled<TweenTests::PositionTweener>("Tests.PositionTweener");
     Engine::RegisterHeldClass<TweenTests::RecordingTweener>("Tests.RecordingTweener");
     Engine::Boxed::RegisterSharedOwner<TweenTests::RecordingTweener>();
     Engine::RegisterHeldClass<TweenTests::TargetTweener>("Tests.TargetTweener")
