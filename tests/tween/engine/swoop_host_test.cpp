@@ -160,6 +160,27 @@ TEST_F(SwoopHostTest, ClonesOwnTheirDataAndTweenTheirOwnObjects) {
     }
 }
 
+TEST_F(SwoopHostTest, DeclaredListenersResolveFromTheHostObject) {
+    auto object = Engine::SceneObject::Create("Bin");
+    object->SetActive(false);
+    auto lid = Engine::SceneObject::Create("Lid");
+    lid->TransformRef().SetParent(Engine::Ref<Engine::Transform>(&object->TransformRef()));
+    auto counter = lid->AddComponent<TweenTests::CallCounter>();
+    auto host = object->AddComponent<SwoopAnimation>();
+    host->Data->Reset();
+    host->Data->Duration = 0.02f;
+    host->Data->AutoPlay = AutoPlayMode::Started;
+    Engine::PersistentCall call;
+    call.Target = "Lid";
+    call.Method = "Count";
+    call.Mode = Engine::PersistentListenerMode::Void;
+    host->Data->OnComplete.Event = std::make_shared<Engine::EditorEvent<>>();
+    host->Data->OnComplete.Event->AddPersistentListener(call);
+    object->SetActive(true);  // Awake binds the object as the events' holder
+    for (int i = 0; i < 4; ++i) Engine::Host::Step(0.02f);
+    EXPECT_EQ(counter->Calls, 1);
+}
+
 class CountingTrigger : public UIEventTrigger {
 public:
     int Fired = 0;

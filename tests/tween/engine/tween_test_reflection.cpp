@@ -1,4 +1,5 @@
 // Registrations of the test fixtures (the pool makes instances through them).
+#include "platform/engine/component_registry.h"
 #include "platform/engine/held_class.h"
 #include "platform/lang/reflection_registration.h"
 #include "tests/tween/engine/tween_test_support.h"
@@ -15,6 +16,7 @@ void Pooled(const char* name) {
 }  // namespace
 
 RTTR_REGISTRATION {
+    Engine::RegisterComponent<TweenTests::CallCounter>("Tests.CallCounter").method("Count", &TweenTests::CallCounter::Count);
     Pooled<TweenTests::StoredFloat>("Tests.StoredFloat");
     Pooled<TweenTests::StoredInteger>("Tests.StoredInteger");
     Pooled<TweenTests::StoredLong>("Tests.StoredLong");

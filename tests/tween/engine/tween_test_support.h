@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/scene_object.h"
+#include "platform/engine/script_component.h"
 #include "platform/lang/exceptions.h"
 #include "tween/engine/swoop_callback.h"
 #include "tween/engine/tween_data.h"
@@ -41,6 +42,13 @@ class TargetTweener : public RecordingTweener {
 public:
     Engine::Ref<Engine::SceneObject> Target;
     RTTR_ENABLE(RecordingTweener)
+};
+
+// A component whose method declared listeners call.
+class CallCounter : public Engine::ScriptComponent {
+public:
+    int Calls = 0;
+    void Count() { ++Calls; }
 };
 
 // A data reset as the facade makes it, with `count` reset recording tweeners.
