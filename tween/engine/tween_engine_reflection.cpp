@@ -59,6 +59,12 @@ RTTR_REGISTRATION {
     registration::enumeration<DurationMode>("Veko.Mirel.DurationMode")(
         value("DurationDelay", DurationMode::DurationDelay), value("FromTo", DurationMode::FromTo));
 
+    registration::enumeration<AxisConstraint>("Veko.Mirel.AxisConstraint")(
+        value("None", AxisConstraint::None), value("X", AxisConstraint::X), value("Y", AxisConstraint::Y),
+        value("Z", AxisConstraint::Z), value("W", AxisConstraint::W), value("All", AxisConstraint::All));
+    registration::enumeration<ColorMode>("Veko.Mirel.ColorMode")(value("FromTo", ColorMode::FromTo),
+                                                                 value("Gradient", ColorMode::Gradient));
+
     registration::class_<Tweener<>>("Veko.Mirel.Tweener")
         .property("Active", &Tweener<>::Active)(AsField())
         .property("Duration", &Tweener<>::Duration)(AsField())

@@ -265,6 +265,9 @@ public:
         ColorMode = colorMode;
         return *this;
     }
+    // The gradient as authored data reads and writes it: a copy out, a new shared one in.
+    Engine::Gradient GradientValue() const { return Gradient ? *Gradient : Engine::Gradient(); }
+    void GradientValue(Engine::Gradient value) { Gradient = std::make_shared<Engine::Gradient>(std::move(value)); }
     TweenValueColor& SetGradient(std::shared_ptr<Engine::Gradient> gradient) {
         Gradient = std::move(gradient);
         return *this;

@@ -21,6 +21,12 @@ RTTR_REGISTRATION {
     Pooled<TweenTests::StoredInteger>("Tests.StoredInteger");
     Pooled<TweenTests::StoredLong>("Tests.StoredLong");
     Pooled<TweenTests::PositionTweener>("Tests.PositionTweener");
+    using ColorBase = Veko::Mirel::TweenValueColor<Engine::Object>;
+    Engine::RegisterHeldClass<TweenTests::ColorTweener>("Tests.ColorTweener")
+        .property("ColorMode", &ColorBase::ColorMode)(Engine::Reflection::AsField())
+        .property("Gradient", static_cast<Engine::Gradient (ColorBase::*)() const>(&ColorBase::GradientValue),
+                  static_cast<void (ColorBase::*)(Engine::Gradient)>(&ColorBase::GradientValue));
+    Engine::Boxed::RegisterSharedOwner<TweenTests::ColorTweener>();
     Engine::RegisterHeldClass<TweenTests::RecordingTweener>("Tests.RecordingTweener");
     Engine::Boxed::RegisterSharedOwner<TweenTests::RecordingTweener>();
     Engine::RegisterHeldClass<TweenTests::TargetTweener>("Tests.TargetTweener")

@@ -27,6 +27,10 @@ using StoredFloat = Stored<Veko::Mirel::TweenValueFloat<Engine::Object>>;
 using StoredInteger = Stored<Veko::Mirel::TweenValueInteger<Engine::Object>>;
 using StoredLong = Stored<Veko::Mirel::TweenValueLong<Engine::Object>>;
 
+class ColorTweener : public Stored<Veko::Mirel::TweenValueColor<Engine::Object>> {
+    RTTR_ENABLE(Stored<Veko::Mirel::TweenValueColor<Engine::Object>>)
+};
+
 class PositionTweener : public Veko::Mirel::TweenValueVector3<Engine::Transform> {
 public:
     Engine::Vector3 Value() override { return Target->Position(); }
