@@ -82,4 +82,20 @@ TEST_F(AuthoredAnimation, TemplateLoadsAndClonesPlayTheirOwnData) {
     EXPECT_EQ(truck->TransformRef().Find("Bed")->Owner().GetComponent<TweenTests::CallCounter>()->Calls, 0);
 }
 
+TEST_F(AuthoredAnimation, LoadedAssetDataIsOwnedByTheAsset) {
+    Engine::Log::Capture log;
+    auto loaded = Engine::Detail::AssetLoader::LoadDataAsset("Pop", R"({"$type": "Veko.Mirel.SwoopAnimationAsset",
+        "Data": {"Duration": 0.04, "Delay": 0, "PlayMode": "Once", "PlayCount": 1, "SelfScale": 1, "TimeMode": "Normal",
+                 "UpdateMode": "Frame", "TweenerList": [{"$type": "Tests.RecordingTweener", "Active": true, "Duration": 0.04,
+                 "Delay": 0, "Ease": 0, "Strength": 1}]}})");
+    for (const auto& m : log.Messages(Engine::LogType::Error)) ADD_FAILURE() << m.ToUtf8();
+    auto asset = loaded.As<SwoopAnimationAsset>();
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->Data->ControlMode, TweenControlMode::Component);
+    asset->Data->Play(true);
+    for (int i = 0; i < 6; ++i) Engine::Host::Step(0.02f);
+    EXPECT_EQ(asset->Data->State(), PlayState::Completed);
+    EXPECT_EQ(asset->Data->TweenerList.size(), 1u);  // nothing went to the pool
+}
+
 }  // namespace

@@ -27,7 +27,8 @@ RTTR_REGISTRATION {
         .property("Gradient", static_cast<Engine::Gradient (ColorBase::*)() const>(&ColorBase::GradientValue),
                   static_cast<void (ColorBase::*)(Engine::Gradient)>(&ColorBase::GradientValue));
     Engine::Boxed::RegisterSharedOwner<TweenTests::ColorTweener>();
-    Engine::RegisterHeldClass<TweenTests::RecordingTweener>("Tests.RecordingTweener");
+    Engine::RegisterHeldClass<TweenTests::RecordingTweener>("Tests.RecordingTweener")(
+        Engine::Reflection::Attributes(Veko::Mirel::TweenerAttribute("Recorder", "Tests")));
     Engine::Boxed::RegisterSharedOwner<TweenTests::RecordingTweener>();
     Engine::RegisterHeldClass<TweenTests::TargetTweener>("Tests.TargetTweener")
         .property("Target", &TweenTests::TargetTweener::Target)(Engine::Reflection::AsField());

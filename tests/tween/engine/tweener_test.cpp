@@ -194,6 +194,15 @@ TEST(TweenerReset, WritesDefaultsAndKeepsRunTimeState) {
     EXPECT_EQ(tweener->Data(), data);
 }
 
+TEST(TweenerAttributeMeta, ReadFromTheRegisteredClass) {
+    const auto attribute =
+        Engine::Reflection::FindAttribute<TweenerAttribute>(Engine::Reflection::AttributesOf(rttr::type::get<RecordingTweener>()));
+    ASSERT_TRUE(attribute.has_value());
+    EXPECT_EQ(attribute->DisplayName, Engine::String("Recorder"));
+    EXPECT_EQ(attribute->Group, Engine::String("Tests"));
+    EXPECT_TRUE(attribute->IconName.IsNull());
+}
+
 TEST(TweenerData, NeverDangles) {
     auto tweener = std::make_shared<RecordingTweener>();
     {
