@@ -30,7 +30,11 @@ public:
     const void* Value() const noexcept { return value_; }
     const std::type_info& Type() const noexcept { return *type_; }
     const rttr::variant& Boxed() const {
-        if (!boxed_.is_valid()) boxed_ = box_(value_);
+        // A flag of our own: asking the variant whether it is valid is a call into the library.
+        if (!isBoxed_) {
+            boxed_ = box_(value_);
+            isBoxed_ = true;
+        }
         return boxed_;
     }
 
@@ -39,6 +43,7 @@ private:
     const std::type_info* type_;
     rttr::variant (*box_)(const void*);
     mutable rttr::variant boxed_;
+    mutable bool isBoxed_ = false;
 };
 
 class EventHandler {
@@ -69,13 +74,38 @@ public:
     const std::vector<EventParameter>& Parameters() const;
 
     virtual bool Invoke(const rttr::variant& eventType, const EventArgs& args);
-    // The same with the key unboxed, so that typed callbacks of that key type skip the boxing.
-    virtual bool InvokeKey(const KeyRef& key, const EventArgs& args) { return Invoke(key.Boxed(), args); }
+    // The same with the key unboxed, so that typed callbacks of that key type and methods
+    // without parameters skip the boxing.
+    virtual bool InvokeKey(const KeyRef& key, const EventArgs& args);
+
+    // What InvokeKey does for this very class, for walks that call it without a virtual call.
+    [[gnu::always_inline]] bool InvokeOwnKey(const KeyRef& key, const EventArgs& args) {
+        // A method without parameters never sees the key: it is boxed only for the hooks.
+        if (Action || !Method || !Method->Parameters().empty()) return Invoke(key.Boxed(), args);
+        bool result = false;
+        if (!Target.IsNull()) [[likely]] {
+            try {
+                Method->Invoke(Target.Self, nullptr, 0);
+                result = true;
+            } catch (...) {
+                ReportCurrentException(key.Boxed(), args);
+            }
+        }
+        if (!UEventCallback::OnDispatched().IsEmpty()) [[unlikely]]
+            RunDispatchedHook(key.Boxed(), args);
+        return result;
+    }
+
+    // The exact handler class (TypedEventHandler<T>::Kind), so that a walk over keys of type T
+    // calls it without a virtual call; null for this class and other subclasses.
+    const void* Kind() const noexcept { return kind_; }
 
     // The method path: calls Method on Target through its parameter list.
     static bool InvokeMethod(EventHandler& handler, const rttr::variant& eventType, const EventArgs& args);
 
 protected:
+    const void* kind_ = nullptr;
+
     // Calls the error hook for a failure of this handler (from inside a catch block).
     void ReportCurrentException(const rttr::variant& eventType, const EventArgs& args);
     void ReportDispatched(const rttr::variant& eventType, const EventArgs& args) {
@@ -96,13 +126,22 @@ public:
     Engine::Delegate<void(Key, const EventArgs&)> ActionTArgs;
     Engine::Delegate<void(const EventArgs&)> ActionArgs;
 
+    static inline const char Kind = 0;
+    TypedEventHandler() { kind_ = &Kind; }
+
     bool Invoke(const rttr::variant& eventType, const EventArgs& args) override {
         const bool result = InvokeAction(*this, eventType, args);
         ReportDispatched(eventType, args);
         return result;
     }
     bool InvokeKey(const KeyRef& key, const EventArgs& args) override {
-        if (!(ActionT || ActionTArgs) || key.Type() != typeid(Key)) [[unlikely]]
+        if (key.Type() != typeid(Key)) [[unlikely]]
+            return Invoke(key.Boxed(), args);
+        return InvokeOwnKey(key, args);
+    }
+    // InvokeKey for a key known to be of type Key: what a walk over such keys calls directly.
+    [[gnu::always_inline]] bool InvokeOwnKey(const KeyRef& key, const EventArgs& args) {
+        if (!(ActionT || ActionTArgs)) [[unlikely]]
             return Invoke(key.Boxed(), args);
         bool result = false;
         if (!TargetGone()) [[likely]] {
