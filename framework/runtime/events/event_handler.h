@@ -82,18 +82,7 @@ public:
     [[gnu::always_inline]] bool InvokeOwnKey(const KeyRef& key, const EventArgs& args) {
         // A method without parameters never sees the key: it is boxed only for the hooks.
         if (Action || !Method || !Method->Parameters().empty()) return Invoke(key.Boxed(), args);
-        bool result = false;
-        if (!Target.IsNull()) [[likely]] {
-            try {
-                Method->Invoke(Target.Self, nullptr, 0);
-                result = true;
-            } catch (...) {
-                ReportCurrentException(key.Boxed(), args);
-            }
-        }
-        if (!UEventCallback::OnDispatched().IsEmpty()) [[unlikely]]
-            RunDispatchedHook(key.Boxed(), args);
-        return result;
+        return CallUnboxed(!Target.IsNull(), key, args, [&] { Method->Invoke(Target.Self, nullptr, 0); });
     }
 
     // The exact handler class (TypedEventHandler<T>::Kind), so that a walk over keys of type T
@@ -105,6 +94,24 @@ public:
 
 protected:
     const void* kind_ = nullptr;
+
+    // Runs `call` when `live`, reporting a failure and the dispatch to the hooks with the key
+    // boxed only then.
+    template <typename Call>
+    [[gnu::always_inline]] bool CallUnboxed(bool live, const KeyRef& key, const EventArgs& args, Call&& call) {
+        bool result = false;
+        if (live) [[likely]] {
+            try {
+                call();
+                result = true;
+            } catch (...) {
+                ReportCurrentException(key.Boxed(), args);
+            }
+        }
+        if (!UEventCallback::OnDispatched().IsEmpty()) [[unlikely]]
+            RunDispatchedHook(key.Boxed(), args);
+        return result;
+    }
 
     // Calls the error hook for a failure of this handler (from inside a catch block).
     void ReportCurrentException(const rttr::variant& eventType, const EventArgs& args);
@@ -143,23 +150,14 @@ public:
     [[gnu::always_inline]] bool InvokeOwnKey(const KeyRef& key, const EventArgs& args) {
         if (!(ActionT || ActionTArgs)) [[unlikely]]
             return Invoke(key.Boxed(), args);
-        bool result = false;
-        if (!TargetGone()) [[likely]] {
-            try {
-                const Key& typed = *static_cast<const Key*>(key.Value());
-                if (ActionT) {
-                    ActionT(typed);
-                } else {
-                    ActionTArgs(typed, args);
-                }
-                result = true;
-            } catch (...) {
-                ReportCurrentException(key.Boxed(), args);
+        return CallUnboxed(!TargetGone(), key, args, [&] {
+            const Key& typed = *static_cast<const Key*>(key.Value());
+            if (ActionT) {
+                ActionT(typed);
+            } else {
+                ActionTArgs(typed, args);
             }
-        }
-        if (!UEventCallback::OnDispatched().IsEmpty()) [[unlikely]]
-            RunDispatchedHook(key.Boxed(), args);
-        return result;
+        });
     }
 
     static bool InvokeAction(TypedEventHandler& handler, const rttr::variant& eventType, const EventArgs& args) {
