@@ -25,11 +25,34 @@ bool JToken::Equals(const JToken& other) const { return this == &other; }
 int32_t JToken::GetHashCode() const {
     return static_cast<int32_t>(std::hash<const void*>{}(static_cast<const void*>(this)));
 }
+namespace {
+// Documents are written over and over (saves, logs): each thread keeps one writer whose buffer
+// has grown already, unless a text was so large that keeping its buffer would waste memory.
+// A ToString inside a Write (a node class of the caller's) takes a writer of its own.
+constexpr std::size_t KeptWriterLimit = std::size_t{16} << 20;
+thread_local std::unique_ptr<JsonWriter> keptWriter;
+thread_local bool keptWriterBusy = false;
+}  // namespace
+
 String JToken::ToString() const {
-    JsonWriter writer;
-    Write(writer);
-    return writer.ToString();
+    if (keptWriterBusy) {
+        JsonWriter writer;
+        Write(writer);
+        return writer.ToString();
+    }
+    if (!keptWriter) keptWriter = std::make_unique<JsonWriter>();
+    keptWriterBusy = true;
+    struct Release {
+        ~Release() {
+            if (keptWriter->Ascii().size() > KeptWriterLimit) keptWriter.reset();
+            else keptWriter->Reset();
+            keptWriterBusy = false;
+        }
+    } release;
+    Write(*keptWriter);
+    return keptWriter->ToString();
 }
+
 String JToken::ToFormatString() const {
     JsonWriter writer;
     writer.PrettyPrint(true);

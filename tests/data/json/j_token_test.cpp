@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "framework/data/json/j_array.h"
 #include "framework/data/json/j_exceptions.h"
 #include "framework/data/json/j_object.h"
 #include "framework/data/json/j_value.h"
+#include "framework/data/json/json_writer.h"
 #include "platform/lang/boxed.h"
 
 namespace Veko::Data::Json {
@@ -118,6 +120,34 @@ TEST(JTokenTest, ParseBuildsTheTreeAndWritesItBack) {
     EXPECT_NE(dynamic_cast<JDouble*>(root->Get(String("b.d")).get()), nullptr);
     EXPECT_EQ(root->ToString(), String(R"({"a":[1,2.5,"x",true,null],"b":{"c":2147483648,"d":1E+40}})"));
     EXPECT_EQ((*root)["b"]->Name(), String("b"));
+}
+
+// A node class of the caller's: writes another tree's text inside its own Write, or fails
+// half-way through it.
+class Quoting final : public JToken {
+public:
+    Quoting(JTokenPtr inner, bool fail) : JToken(JType::String), inner_(std::move(inner)), fail_(fail) {}
+    void Write(JsonWriter& writer) const override {
+        if (fail_) {
+            writer.WriteArrayStart();
+            throw std::runtime_error("half-way");
+        }
+        writer.Write(inner_->ToString());
+    }
+
+private:
+    JTokenPtr inner_;
+    bool fail_;
+};
+
+TEST(JTokenTest, TextsWrittenInsideOrAfterAFailedWriteStandAlone) {
+    const JTokenPtr inner = JToken::Parse(String(R"([1,{"a":true}])"));
+    auto outer = std::make_shared<JArray>();
+    outer->Add(std::make_shared<Quoting>(inner, false));
+    EXPECT_EQ(outer->ToString(), String(R"(["[1,{\"a\":true}]"])"));
+    EXPECT_THROW(std::make_shared<Quoting>(inner, true)->ToString(), std::runtime_error);
+    EXPECT_EQ(inner->ToString(), String(R"([1,{"a":true}])"));
+    EXPECT_EQ(inner->ToString(), String(R"([1,{"a":true}])"));
 }
 
 TEST(JTokenTest, ParseStopsAfterTheFirstText) {
