@@ -81,8 +81,13 @@ bool Lexer::NextToken() {
             fsmContext_.NextState = 1;
         }
         if (fsmContext_.Return) {
-            stringValue_.swap(stringBuffer_);
-            stringBuffer_.clear();
+            // Punctuation carries no text: only a token with text trades buffers.
+            if (stringBuffer_.empty()) {
+                stringValue_.clear();
+            } else {
+                stringValue_.swap(stringBuffer_);
+                stringBuffer_.clear();
+            }
             token_ = ReturnTable()[state_ - 1];
             if (token_ == static_cast<int32_t>(ParserToken::Char)) token_ = inputChar_;
             state_ = fsmContext_.NextState;
