@@ -226,6 +226,21 @@ int RoundedDigits(float value, int precision, char* out, int& exponent) {
     return Rounded(value, precision, FloatMaxDigits, out, exponent);
 }
 
+DecimalDigits ExactDigits(float value) {
+    if (!std::isfinite(value))
+        throw ArgumentException(String("Only finite numbers have decimal digits."), String("value"));
+    // A float's exact expansion has at most 112 significant digits (the smallest subnormal's).
+    char buffer[160];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                 std::chars_format::scientific, 111);
+    char digits[120];
+    DecimalDigits d;
+    const int count = ReadScientific(buffer, r.ptr, digits, d.exponent);
+    d.digits.assign(digits, static_cast<std::size_t>(count));
+    d.negative = std::signbit(value);
+    return d;
+}
+
 DecimalDigits ToDigits(double value, int precision) { return DigitsOf(value, precision, DoubleMaxDigits); }
 DecimalDigits ToDigits(float value, int precision) { return DigitsOf(value, precision, FloatMaxDigits); }
 

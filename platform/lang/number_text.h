@@ -46,6 +46,9 @@ inline constexpr int MaxDigitChars = 20;
 int RoundedDigits(double value, int precision, char* out, int& exponent);
 int RoundedDigits(float value, int precision, char* out, int& exponent);
 
+// Every digit of a finite float's exact binary value (at most 112), trailing zeros removed.
+DecimalDigits ExactDigits(float value);
+
 // Digits of a finite value rounded to nearest at `precision` significant digits, trailing zeros
 // removed; precision 0 gives the shortest digits that read back to the same value.
 // The sign of negative zero is kept. Throws ArgumentException for NaN and infinities.
