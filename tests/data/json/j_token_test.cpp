@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 #include "framework/data/json/j_array.h"
 #include "framework/data/json/j_exceptions.h"
 #include "framework/data/json/j_object.h"
 #include "framework/data/json/j_value.h"
+#include "framework/data/json/json_reader.h"
 #include "framework/data/json/json_writer.h"
 #include "platform/lang/boxed.h"
 
@@ -148,6 +152,41 @@ TEST(JTokenTest, TextsWrittenInsideOrAfterAFailedWriteStandAlone) {
     EXPECT_THROW(std::make_shared<Quoting>(inner, true)->ToString(), std::runtime_error);
     EXPECT_EQ(inner->ToString(), String(R"([1,{"a":true}])"));
     EXPECT_EQ(inner->ToString(), String(R"([1,{"a":true}])"));
+}
+
+// The tree parse walks the lexer itself: every text must give the tree, or the exception, that
+// reading it token by token through JsonReader gives.
+TEST(JTokenTest, ParseAgreesWithTheReaderOnEveryText) {
+    auto outcome = [](const std::function<JTokenPtr()>& parse) -> std::string {
+        try {
+            const JTokenPtr tree = parse();
+            return tree ? "tree " + tree->ToString().ToUtf8() : "null";
+        } catch (const Engine::Exception& e) {
+            return std::string(e.TypeName()) + ": " + e.Message().ToUtf8();
+        }
+    };
+    std::vector<std::string> texts = {
+        "", "  ", "5", "\"a\"", "true", "[", "]", "[1,", "[1,]", "[,1]", "[1 2]", "[1]x", "[1] [2]", "[]", "{}",
+        "[[]]", "{\"a\"}", "{\"a\":}", "{\"a\" 1}", "{1:2}", "{\"a\":1,}", "{\"a\":1}{", "{,}", "{\"a\":1 \"b\":2}",
+        "[\"x]", "[\"x", "[tru]", "[nul]", "[falsey]", "[18446744073709551615]", "[9223372036854775807]",
+        "[1e400]", "[1e-400]", "[-0]", "[0.5e+3,-1E-2]", "['single']", "[/*c*/1]", "[1,//c\n2]", "[-]", "[01]",
+        "[1.]", "[.5]", "[1e]", "[1,@]", "[\"\\u00e9\\n\\t\\\"\"]", "[\"\\q\"]", "[\"\\u12\"]",
+        "{\"a\":1,\"a\":2,\"b\":[{\"c\":null,\"d\":[true,false]}]}", "{\"\":\"\"}", "[1,\n 2 ,\t3]\n",
+        "{\"k\":{\"k\":{\"k\":[]}}}", "[[1],[2,[3]],{}]", "[1}", "{\"a\":1]", "[\"a\":1]", "{\"a\",1}",
+    };
+    for (int depth : {511, 512, 513}) {
+        texts.push_back(std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'));
+        texts.push_back(std::string(static_cast<std::size_t>(depth), '[') + "@");
+    }
+    for (const std::string& t : texts) {
+        const String text(t);
+        const std::string direct = outcome([&] { return JToken::Parse(text); });
+        const std::string read = outcome([&] {
+            JsonReader reader(text);
+            return reader.Read() ? JToken::ParseToken(reader) : nullptr;
+        });
+        EXPECT_EQ(direct, read) << t;
+    }
 }
 
 TEST(JTokenTest, ParseStopsAfterTheFirstText) {
