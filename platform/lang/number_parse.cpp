@@ -323,11 +323,9 @@ struct PlainInteger {
         while (p < n && IsWhite(s[p])) ++p;
     if (p < n && Has(styles, NumberStyles::AllowLeadingSign) && (s[p] == u'-' || s[p] == u'+')) out.negative = s[p++] == u'-';
     const std::size_t first = p;
-    while (p < n && s[p] == u'0') ++p;
-    const std::size_t significant = p;
-    // Up to 19 digits cannot wrap a 64-bit value; one more digit is checked as it goes in.
+    // Up to 19 digits cannot wrap a 64-bit value; any further digit is checked as it goes in.
     uint64_t value = 0;
-    for (const std::size_t safe = std::min(n, significant + 19); p < safe && IsDigit(s[p]); ++p)
+    for (const std::size_t safe = std::min(n, first + 19); p < safe && IsDigit(s[p]); ++p)
         value = value * 10 + static_cast<uint64_t>(s[p] - u'0');
     bool overflow = false;
     for (; p < n && IsDigit(s[p]); ++p) {
