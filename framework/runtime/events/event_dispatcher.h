@@ -190,7 +190,7 @@ void EventDispatcher::WalkKey(EventHandlerGroup& group, const KeyRef& key, const
         // virtual call.
         if (handler->Kind() == &TypedEventHandler<K>::Kind)
             static_cast<TypedEventHandler<K>*>(handler)->InvokeOwnKey(key, args);
-        else if (handler->Kind() == nullptr && typeid(*handler) == typeid(EventHandler))
+        else if (handler->Kind() == &EventHandler::PlainKind)
             handler->EventHandler::InvokeOwnKey(key, args);
         else
             handler->InvokeKey(key, args);

@@ -85,14 +85,17 @@ public:
         return CallUnboxed(!Target.IsNull(), key, args, [&] { Method->Invoke(Target.Self, nullptr, 0); });
     }
 
-    // The exact handler class (TypedEventHandler<T>::Kind), so that a walk over keys of type T
-    // calls it without a virtual call; null for this class and other subclasses.
+    // The exact handler class, so that a walk calls it without a virtual call:
+    // TypedEventHandler<T>::Kind, PlainKind for a handler the dispatcher made of this very class,
+    // null for anything else.
     const void* Kind() const noexcept { return kind_; }
+    static inline const char PlainKind = 0;
 
     // The method path: calls Method on Target through its parameter list.
     static bool InvokeMethod(EventHandler& handler, const rttr::variant& eventType, const EventArgs& args);
 
 protected:
+    friend class EventDispatcher;
     const void* kind_ = nullptr;
 
     // Runs `call` when `live`, reporting a failure and the dispatch to the hooks with the key
