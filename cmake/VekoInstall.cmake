@@ -6,7 +6,7 @@ get_property(modules GLOBAL PROPERTY VEKO_MODULES)
 get_property(module_dirs GLOBAL PROPERTY VEKO_MODULE_DIRS)
 set(targets)
 foreach(m IN LISTS modules)
-  list(APPEND targets veko_${m})
+  list(APPEND targets veko_${m} veko_${m}_archive)
 endforeach()
 
 install(TARGETS ${targets} EXPORT VekoTargets

@@ -3,17 +3,14 @@
 set(VEKO_WARNINGS -Wall -Wextra)
 
 # Reflection registrations live in *_reflection.cpp files that nothing references by name, so a
-# plain static link would drop them: our own modules are always linked whole.
+# plain static link would drop them. Each module is therefore two targets: the archive
+# `veko_<name>_archive` (file libveko_<name>.a) and the interface `veko_<name>` (Veko::<name>) that
+# every user links, which names the archive whole. Every reference to an archive then carries the
+# same link feature, in the build tree and in the installed export alike, so a consumer may name
+# any set of modules and each one's registrations reach it.
+# Kept for callers written before modules linked themselves whole: the names pass through.
 function(veko_whole out)
-  set(result)
-  foreach(lib IN LISTS ARGN)
-    if(lib MATCHES "^veko_")
-      list(APPEND result "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-    else()
-      list(APPEND result ${lib})
-    endif()
-  endforeach()
-  set(${out} ${result} PARENT_SCOPE)
+  set(${out} ${ARGN} PARENT_SCOPE)
 endfunction()
 
 function(veko_module name)
@@ -30,16 +27,25 @@ function(veko_module name)
     message(STATUS "Veko: module ${name} has no sources yet; skipped")
     return()
   endif()
-  add_library(veko_${name} STATIC ${sources})
-  add_library(Veko::${name} ALIAS veko_${name})
-  target_compile_features(veko_${name} PUBLIC cxx_std_20)
-  target_compile_options(veko_${name} PRIVATE ${VEKO_WARNINGS})
-  target_include_directories(veko_${name} PUBLIC
+  set(archive veko_${name}_archive)
+  add_library(${archive} STATIC ${sources})
+  target_compile_features(${archive} PUBLIC cxx_std_20)
+  target_compile_options(${archive} PRIVATE ${VEKO_WARNINGS})
+  target_include_directories(${archive} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:include/veko>)
-  veko_whole(public_libs ${M_PUBLIC_LIBS})
-  target_link_libraries(veko_${name} PUBLIC ${public_libs} PRIVATE ${M_PRIVATE_LIBS})
-  set_target_properties(veko_${name} PROPERTIES EXPORT_NAME ${name} POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(${archive} PUBLIC ${M_PUBLIC_LIBS} PRIVATE ${M_PRIVATE_LIBS})
+  set_target_properties(${archive} PROPERTIES
+    OUTPUT_NAME veko_${name} EXPORT_NAME ${name}_archive POSITION_INDEPENDENT_CODE ON)
+
+  add_library(veko_${name} INTERFACE)
+  add_library(Veko::${name} ALIAS veko_${name})
+  # The installed export writes the INSTALL_INTERFACE text as it stands, so it names the
+  # namespaced archive that the consumer's import defines.
+  target_link_libraries(veko_${name} INTERFACE
+    "$<BUILD_INTERFACE:$<LINK_LIBRARY:WHOLE_ARCHIVE,${archive}>>"
+    "$<INSTALL_INTERFACE:$<LINK_LIBRARY:WHOLE_ARCHIVE,Veko::${name}_archive>>")
+  set_target_properties(veko_${name} PROPERTIES EXPORT_NAME ${name})
   set_property(GLOBAL APPEND PROPERTY VEKO_MODULES ${name})
   set_property(GLOBAL APPEND PROPERTY VEKO_MODULE_DIRS ${M_DIRS})
 endfunction()
@@ -61,8 +67,7 @@ function(veko_tests name)
   add_executable(veko_${name}_tests ${sources})
   target_compile_options(veko_${name}_tests PRIVATE ${VEKO_WARNINGS})
   target_include_directories(veko_${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
-  veko_whole(module veko_${name})
-  target_link_libraries(veko_${name}_tests PRIVATE ${module} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(veko_${name}_tests PRIVATE veko_${name} GTest::gtest GTest::gmock GTest::gtest_main)
   # Tests run from a scratch folder so nothing they write lands in the tree.
   set(work ${CMAKE_CURRENT_BINARY_DIR}/test-work/${name})
   file(MAKE_DIRECTORY ${work})
@@ -89,6 +94,5 @@ function(veko_bench name)
   add_executable(veko_${name}_bench ${sources})
   target_compile_options(veko_${name}_bench PRIVATE ${VEKO_WARNINGS})
   target_include_directories(veko_${name}_bench PRIVATE ${PROJECT_SOURCE_DIR})
-  veko_whole(module veko_${name})
-  target_link_libraries(veko_${name}_bench PRIVATE ${module} ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(veko_${name}_bench PRIVATE veko_${name} ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()

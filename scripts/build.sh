@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (or $VEKO_BUILD_DIR). Extra arguments go to the build tool.
+# VEKO_SANITIZE=1 builds with address and undefined-behaviour checks (give it its own VEKO_BUILD_DIR).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 build="${VEKO_BUILD_DIR:-$root/build}"
+# Cache keys relative to the project root, so a clone in another folder reuses the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VEKO_BUILD_TYPE:-RelWithDebInfo}"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VEKO_BUILD_TYPE:-RelWithDebInfo}" \
+    -DVEKO_SANITIZE="$([ "${VEKO_SANITIZE:-0}" = 1 ] && echo ON || echo OFF)"
 fi
 cmake --build "$build" "$@"

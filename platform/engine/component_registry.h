@@ -15,7 +15,8 @@
 // RegisterComponent gives the class its name (scene files and AddComponent(type) use it), makes
 // Ref<T> known for reference remapping and loading, and returns RTTR's class builder for the
 // fields and methods. Registered properties are the component's saved fields: Instantiate copies
-// exactly those (other members keep the values the constructor gives them).
+// exactly those (other members keep the values the constructor gives them), giving the clone its
+// own copies of held objects (held_class.h).
 //
 // A class inherits the registered fields and methods of its registered base classes (the engine
 // finds them through its own type test; RTTR_ENABLE is not needed). Fields of an interface

@@ -82,46 +82,53 @@ void RunFrame(float deltaTime) {
     const float unscaled = std::min(deltaTime, time.MaximumDeltaTime);
     time.FrameCount += 1;
     time.UnscaledDeltaTime = unscaled;
+    time.SmoothUnscaledDeltaTime = time.FrameCount == 1
+                                       ? unscaled
+                                       : time.SmoothUnscaledDeltaTime +
+                                             (unscaled - time.SmoothUnscaledDeltaTime) * time.SmoothingWeight;
     time.DeltaTime = unscaled * time.TimeScale;
     time.UnscaledTime += unscaled;
     time.Time += time.DeltaTime;
     time.SteppedRealtime += deltaTime;
     world.InFrame = true;
 
-    // 1. Fixed steps for the accumulated scaled time.
+    // 1. Start of the components made before this frame, so their first fixed steps reach them.
+    world.RunStarts();
+    // 2. Fixed steps for the accumulated scaled time.
     while (time.TimeScale > 0.0f && time.FixedTime + time.FixedDeltaTime <= time.Time + 1e-7) {
         time.FixedTime += time.FixedDeltaTime;
-        time.FixedUnscaledTime += time.FixedDeltaTime / time.TimeScale;
+        time.StepUnscaledDeltaTime = time.FixedDeltaTime / time.TimeScale;
+        time.FixedUnscaledTime += time.StepUnscaledDeltaTime;
         time.InFixedTimeStep = true;
         RunHooks(HostPhase::PhysicsStep);
         world.TickFixedUpdate();
         world.ResumeWaiters(Detail::World::WaitQueue::Fixed);
         time.InFixedTimeStep = false;
     }
-    // 2. Input.
+    // 3. Input.
     RunHooks(HostPhase::Input);
-    // 3. Start of new components.
+    // 4. Start of components made since (in fixed steps and input hooks).
     world.RunStarts();
-    // 4. Update.
+    // 5. Update.
     world.TickUpdate();
-    // 5. Routines waiting for the next frame, for time or for a condition.
+    // 6. Routines waiting for the next frame, for time or for a condition.
     world.ResumeWaiters(Detail::World::WaitQueue::Frame);
-    // 6. LateUpdate.
+    // 7. LateUpdate.
     world.TickLateUpdate();
-    // 7. Render.
+    // 8. Render.
     RunHooks(HostPhase::Render);
-    // 8. End-of-frame routines.
+    // 9. End-of-frame routines.
     world.ResumeWaiters(Detail::World::WaitQueue::EndOfFrame);
-    // 9. Pending destruction.
+    // 10. Pending destruction.
     world.RunPendingDestroys(time.Time);
     world.InFrame = false;
-    // 10. Pending scene load.
+    // 11. Pending scene load.
     if (world.HasPendingLoad) {
         world.HasPendingLoad = false;
         const String name = std::exchange(world.PendingLoad, String());
         world.LoadSceneNow(name);
     }
-    // 11. Post-frame hooks.
+    // 12. Post-frame hooks.
     RunHooks(HostPhase::PostFrame);
 
     if (State().QuitRequested) TearDown();

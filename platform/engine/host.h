@@ -2,18 +2,20 @@
 // The running application: starts the first scene and steps frames.
 //
 // One frame, in this order (Host::Step, see host.cpp RunFrame):
-//   1. fixed steps for the accumulated scaled time, each: physics hooks, FixedUpdate, routines
+//   1. Start of components that have not started (made before this frame)
+//   2. fixed steps for the accumulated scaled time, each: physics hooks, FixedUpdate, routines
 //      waiting for the fixed step
-//   2. input hooks
-//   3. Start of components that have not started
-//   4. Update
-//   5. routines waiting for the next frame, for time or for a condition
-//   6. LateUpdate
-//   7. render hooks
-//   8. routines waiting for the end of the frame
-//   9. pending destruction
-//  10. pending scene load
-//  11. post-frame hooks
+//   3. input hooks
+//   4. Start of components made since (in the fixed steps or input hooks)
+//   5. Update
+//   6. routines waiting for the next frame, for time or for a condition (yielded in an earlier
+//      frame)
+//   7. LateUpdate
+//   8. render hooks
+//   9. routines waiting for the end of the frame
+//  10. pending destruction
+//  11. pending scene load
+//  12. post-frame hooks
 // Other platform modules plug into phases with AddHook instead of editing the host.
 #include <cstdint>
 #include <functional>

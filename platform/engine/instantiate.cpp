@@ -1,10 +1,15 @@
 // Object::Instantiate: deep clone of a scene-object tree with its registered fields.
-#include <rttr/property.h>
+#include <string>
+#include <unordered_map>
+
 #include <rttr/type.h>
+#include <rttr/instance.h>
+#include <rttr/property.h>
 #include <rttr/variant.h>
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/detail/world.h"
+#include "platform/engine/held_class.h"
 #include "platform/lang/exceptions.h"
 #include "platform/lang/log.h"
 
@@ -13,48 +18,121 @@ namespace Engine {
 namespace {
 using CloneMap = std::unordered_map<int32_t, Object*>;
 
-// A reference to an object of the original tree becomes a reference to its clone.
-void Remap(rttr::variant& value, const CloneMap& clones) {
-    auto mapped = [&](const Detail::RefType& refType, const rttr::variant& v, rttr::variant& out) {
-        Ref<Object> target = refType.ToObject(v);
-        if (!target) return false;
-        auto it = clones.find(target.InstanceId());
-        if (it == clones.end()) return false;
-        out = refType.FromObject(Ref<Object>(it->second));
-        return out.is_valid();
-    };
-    if (const Detail::RefType* refType = FindRefType(value.get_type())) {
-        rttr::variant out;
-        if (mapped(*refType, value, out)) value = out;
-        return;
-    }
-    if (!value.is_sequential_container()) return;
-    rttr::variant_sequential_view view = value.create_sequential_view();
-    const Detail::RefType* element = FindRefType(view.get_value_type());
-    if (element == nullptr) return;
-    for (size_t i = 0; i < view.get_size(); ++i) {
-        rttr::variant out;
-        if (mapped(*element, view.get_value(i).extract_wrapped_value(), out)) view.set_value(i, out);
-    }
-}
-
-void CopyLevel(const ComponentType& type, Component& source, Component& clone, const CloneMap& clones) {
-    rttr::variant from = type.AsInstance(source);
-    rttr::variant to = type.AsInstance(clone);
-    for (const rttr::property& p : type.RttrType().get_properties()) {
-        if (p.is_readonly() || p.is_static()) continue;
-        rttr::variant value = p.get_value(from);
-        if (!value.is_valid()) continue;
-        Remap(value, clones);
-        if (!p.set_value(to, value)) {
-            Log::Error(String("Instantiate: the field '") + String(std::string(p.get_name())) + String("' of ") +
-                       type.Name + String(" could not be copied."));
+// Types whose values hold no Ref and no held object anywhere: copied as they are. Computed
+// once per type; a type met again while it is being computed (a record holding lists of itself)
+// counts as not plain.
+bool IsPlain(const rttr::type& t) {
+    static std::unordered_map<rttr::type::type_id, bool> known;
+    if (auto it = known.find(t.get_id()); it != known.end()) return it->second;
+    known[t.get_id()] = false;
+    bool plain;
+    if (FindRefType(t) != nullptr || Detail::IsHeldPointer(t)) {
+        plain = false;
+    } else if (t.is_arithmetic() || t.is_enumeration() || t.is_pointer() || t.is_wrapper()) {
+        plain = true;
+    } else if (t.is_sequential_container()) {
+        const auto args = t.get_template_arguments();
+        plain = args.begin() != args.end() && IsPlain(*args.begin());
+    } else if (t.is_associative_container()) {
+        plain = true;  // keys and values are copied as they are
+    } else {
+        plain = true;
+        for (const rttr::property& p : t.get_properties()) {
+            if (!p.is_readonly() && !p.is_static() && !IsPlain(p.get_type())) {
+                plain = false;
+                break;
+            }
         }
     }
+    known[t.get_id()] = plain;
+    return plain;
 }
 
+// A clone's copy of a field value: references to objects of the original tree become references
+// to their clones (others are kept), held objects get copies of their own, and lists and records
+// are walked for both.
+class ValueCloner {
+public:
+    explicit ValueCloner(const CloneMap& clones) : clones_(clones) {}
+
+    // Replaces `value` by the clone's copy; false when a part of it could not be copied.
+    void Clone(rttr::variant& value, const std::string& where) {
+        const rttr::type t = value.get_type();
+        if (IsPlain(t)) return;
+        if (const Detail::RefType* refType = FindRefType(t)) {
+            Remap(*refType, value);
+        } else if (Detail::IsHeldPointer(t)) {
+            CloneHeld(value, where);
+        } else if (t.is_sequential_container()) {
+            rttr::variant_sequential_view view = value.create_sequential_view();
+            for (size_t i = 0; i < view.get_size(); ++i) {
+                rttr::variant item = view.get_value(i).extract_wrapped_value();
+                Clone(item, where);
+                view.set_value(i, item);
+            }
+        } else {
+            CopyProperties(t, value, value, where);
+        }
+    }
+
+    // Sets each field of `to` from `from`'s, cloned.
+    void CopyProperties(const rttr::type& t, const rttr::instance& from, const rttr::instance& to,
+                        const std::string& where) {
+        for (const rttr::property& p : t.get_properties()) {
+            if (p.is_readonly() || p.is_static()) continue;
+            rttr::variant field = p.get_value(from);
+            if (!field.is_valid()) continue;
+            const std::string at = where + "." + std::string(p.get_name());
+            Clone(field, at);
+            if (!p.set_value(to, field)) Problem(at, "could not be copied");
+        }
+    }
+
+private:
+    static constexpr int kMaxDepth = 64;  // held objects holding each other in a ring
+
+    void Remap(const Detail::RefType& refType, rttr::variant& value) const {
+        Ref<Object> target = refType.ToObject(value);
+        if (!target) return;
+        auto it = clones_.find(target.InstanceId());
+        if (it == clones_.end()) return;
+        rttr::variant out = refType.FromObject(Ref<Object>(it->second));
+        if (out.is_valid()) value = out;
+    }
+
+    void CloneHeld(rttr::variant& value, const std::string& where) {
+        const rttr::type cls = Detail::HeldClassOf(value);
+        if (!cls.is_valid() || !Detail::IsHeldClass(cls)) return;  // null, or not ours to copy: shared
+        if (depth_ >= kMaxDepth) {
+            Problem(where, "holds objects nested deeper than 64 (a ring?); the rest stays shared");
+            return;
+        }
+        std::string problem;
+        rttr::variant copy = Detail::MakeHeld(cls, value.get_type(), problem);
+        if (!copy.is_valid()) {
+            Problem(where, problem + "; the clone shares it");
+            return;
+        }
+        ++depth_;
+        CopyProperties(cls, rttr::instance(value), rttr::instance(copy), where);
+        --depth_;
+        value = std::move(copy);
+    }
+
+    static void Problem(const std::string& where, const std::string& what) {
+        Log::Error(String("Instantiate: the field '" + where + "' " + what + "."));
+    }
+
+    const CloneMap& clones_;
+    int depth_ = 0;
+};
+
 void CopyFields(Component& source, Component& clone, const CloneMap& clones) {
-    for (const ComponentType* level : Detail::ReflectedLevels(source)) CopyLevel(*level, source, clone, clones);
+    ValueCloner cloner(clones);
+    for (const ComponentType* level : Detail::ReflectedLevels(source)) {
+        cloner.CopyProperties(level->RttrType(), level->AsInstance(source), level->AsInstance(clone),
+                              level->Name.ToUtf8());
+    }
 }
 
 Vector3 Divide(Vector3 a, Vector3 b) {

@@ -141,6 +141,7 @@ void World::Step(const std::shared_ptr<RoutineRecord>& r) {
 }
 
 void World::Queue(const std::shared_ptr<RoutineRecord>& r) {
+    r->QueuedFrame = TimeState::Get().FrameCount;
     switch (r->Body.Current().GetKind()) {
         case Wait::Kind::FixedUpdate:
             FixedWaiters.push_back(r);
@@ -201,8 +202,16 @@ void World::ResumeWaiters(WaitQueue which) {
     // Walk a snapshot: a routine that waits again joins the fresh queue for a later pass.
     std::vector<std::shared_ptr<RoutineRecord>> batch;
     batch.swap(queue);
+    // A routine that yielded during this frame (in Start, Update, a fixed step...) goes on in the
+    // next one, even when its wait is already over.
+    const bool nextFrameOnly = which == WaitQueue::Frame;
+    const int32_t frame = TimeState::Get().FrameCount;
     for (auto& r : batch) {
         if (r->Finished) continue;
+        if (nextFrameOnly && r->QueuedFrame == frame) {
+            queue.push_back(std::move(r));
+            continue;
+        }
         bool ready = false;
         try {
             ready = Ready(*r);

@@ -32,7 +32,10 @@ void RequirePositive(float value, const char* name) {
 }  // namespace
 
 float DeltaTime() { return S().InFixedTimeStep ? S().FixedDeltaTime : S().DeltaTime; }
-float UnscaledDeltaTime() { return S().InFixedTimeStep ? S().FixedDeltaTime : S().UnscaledDeltaTime; }
+float UnscaledDeltaTime() { return S().InFixedTimeStep ? S().StepUnscaledDeltaTime : S().UnscaledDeltaTime; }
+float SmoothDeltaTime() {
+    return S().InFixedTimeStep ? S().FixedDeltaTime : S().SmoothUnscaledDeltaTime * S().TimeScale;
+}
 float Time() { return static_cast<float>(TimeAsDouble()); }
 double TimeAsDouble() { return S().InFixedTimeStep ? S().FixedTime : S().Time; }
 float UnscaledTime() { return static_cast<float>(UnscaledTimeAsDouble()); }
@@ -53,6 +56,10 @@ void FixedDeltaTime(float value) {
 }
 float FixedTime() { return static_cast<float>(S().FixedTime); }
 float FixedUnscaledTime() { return static_cast<float>(S().FixedUnscaledTime); }
+float FixedUnscaledDeltaTime() {
+    if (S().InFixedTimeStep) return S().StepUnscaledDeltaTime;
+    return S().TimeScale > 0.0f ? S().FixedDeltaTime / S().TimeScale : 0.0f;
+}
 int32_t FrameCount() { return S().FrameCount; }
 float TimeSinceLevelLoad() { return static_cast<float>(TimeAsDouble() - S().LevelLoadTime); }
 float MaximumDeltaTime() { return S().MaximumDeltaTime; }

@@ -1,7 +1,7 @@
 #pragma once
 // What a routine yields: the waits the engine understands.
 //
-//   co_yield nullptr;                         // next frame (also Wait::NextFrame())
+//   co_yield nullptr;                         // next frame, after its Update (also Wait::NextFrame())
 //   co_yield WaitForSeconds(0.5f);            // scaled game time (stops while TimeScale is 0)
 //   co_yield WaitForSecondsRealtime(0.5f);    // real time
 //   co_yield WaitForEndOfFrame();             // after the frame is rendered
@@ -14,7 +14,9 @@
 //   co_yield 42;                              // any other value counts as one frame
 //
 // Waits are plain values: one may be kept and yielded again (a timed wait starts over each time).
-// Polled waits (until, while, custom, nested) are first polled in the frame after the yield.
+// Every wait but end-of-frame and fixed-update resumes in a later frame than the one it was yielded
+// in, even when it is already over: polled waits (seconds, until, while, custom, nested) are first
+// polled in the frame after the yield.
 #include <any>
 #include <cstdint>
 #include <functional>

@@ -14,6 +14,8 @@ struct TimeState {
     double LevelLoadTime = 0.0;
     float DeltaTime = 0.0f;
     float UnscaledDeltaTime = 0.0f;
+    float SmoothUnscaledDeltaTime = 0.0f;  // the moving average SmoothDeltaTime scales
+    float StepUnscaledDeltaTime = 0.0f;    // the running fixed step's unscaled length
     float TimeScale = 1.0f;
     float FixedDeltaTime = 0.02f;
     float MaximumDeltaTime = 1.0f / 3.0f;
@@ -21,6 +23,8 @@ struct TimeState {
     bool InFixedTimeStep = false;
     std::function<double()> Injected;  // a test's clock
     std::function<double()> HostClock;  // the real clock under Run
+
+    static constexpr float SmoothingWeight = 0.2f;
 
     static TimeState& Get();
     double Realtime() const;

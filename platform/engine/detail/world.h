@@ -50,6 +50,7 @@ struct RoutineRecord {
     ScriptComponent* Owner = nullptr;
     String MethodName;
     double ResumeAt = 0.0;  // for timed waits
+    int32_t QueuedFrame = 0;  // the frame it yielded in: frame waits resume in a later one
     std::shared_ptr<RoutineRecord> Awaited;  // nested or started routine waited on
     bool OwnsAwaited = false;                 // nested: it ends with this one
     bool Finished = false;

@@ -1,5 +1,8 @@
 #pragma once
 // Component classes registered for reflection in engine_test_reflection.cpp.
+#include <rttr/rttr_enable.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,5 +31,36 @@ public:
 
 // Found as a Pawn by polymorphic lookups.
 class Hero : public Pawn {};
+
+// Held data for deep clones: a plan holds a list of step records and polymorphic actions.
+struct PlanStep {
+    Engine::Ref<Engine::Transform> Target;
+    float Weight = 0.0f;
+};
+
+struct PlanAction {
+    virtual ~PlanAction() = default;
+    int32_t Order = 0;
+    RTTR_ENABLE()
+};
+
+struct MoveAction : PlanAction {
+    Engine::Ref<Engine::SceneObject> Goal;
+    std::vector<PlanStep> Via;
+    RTTR_ENABLE(PlanAction)
+};
+
+struct Plan {
+    std::vector<PlanStep> Steps;
+    std::vector<std::shared_ptr<PlanAction>> Actions;
+    std::shared_ptr<Plan> Fallback;
+    std::shared_ptr<std::string> Note;  // not a held class: stays shared
+};
+
+class Planner : public Engine::Component {
+public:
+    std::shared_ptr<Plan> Current;
+    std::shared_ptr<Plan> Spare;  // null stays null
+};
 
 }  // namespace EngineTest

@@ -45,12 +45,29 @@ TEST_F(Frames, OneFrameRunsItsPhasesInOrder) {
     Hook(HostPhase::PostFrame, "PostFrame");
     Ref<Phases> p = SceneObject::Create("P")->AddComponent<Phases>();
     Host::Step(0.02f);
-    EXPECT_THAT(TakeJournal(), ElementsAre("Physics", "Input", "Start", "Update", "LateUpdate", "Render", "PostFrame"))
-        << "FixedUpdate waits for Start";
+    EXPECT_THAT(TakeJournal(), ElementsAre("Start", "Physics", "FixedUpdate", "Input", "Update", "LateUpdate", "Render",
+                                           "PostFrame"))
+        << "a script made before the frame starts before its fixed steps";
     Object::Destroy(p->SceneObject());
     Host::Step(0.02f);
     EXPECT_THAT(TakeJournal(), ElementsAre("Physics", "FixedUpdate", "Input", "Update", "LateUpdate", "Render",
                                            "EndOfFrame", "OnDestroy", "PostFrame"));
+}
+
+class Spawner : public ScriptComponent {
+public:
+    void Update() override {
+        if (Time::FrameCount() == 1) SceneObject::Create("Spawned")->AddComponent<EngineTest::Recorder>();
+    }
+};
+
+TEST_F(Frames, AScriptSpawnedInUpdateGetsTheNextFramesFixedSteps) {
+    SceneObject::Create("Spawner")->AddComponent<Spawner>();
+    Host::Step(0.04f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Spawned.Awake", "Spawned.OnEnable"));
+    Host::Step(0.04f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Spawned.Start", "Spawned.FixedUpdate", "Spawned.FixedUpdate",
+                                           "Spawned.Update", "Spawned.LateUpdate"));
 }
 
 TEST_F(Frames, TimeFollowsScaleClampAndFixedSteps) {
@@ -91,6 +108,56 @@ TEST_F(Frames, TimeFollowsScaleClampAndFixedSteps) {
     EXPECT_THROW(Time::TimeScale(-1.0f), ArgumentOutOfRangeException);
     EXPECT_THROW(Time::FixedDeltaTime(0.0f), ArgumentOutOfRangeException);
     EXPECT_THROW(Host::Step(-0.1f), ArgumentOutOfRangeException);
+}
+
+// Inside a fixed step the unscaled delta is the step the unscaled clock takes there.
+TEST_F(Frames, FixedStepUnscaledDeltaAgreesWithTheUnscaledClock) {
+    struct Row {
+        float Scale;
+        int Steps;           // fixed steps in a 0.1 s frame
+        float UnscaledStep;  // FixedUnscaledDeltaTime, inside and outside a step
+    };
+    for (const Row& row : {Row{0.0f, 0, 0.0f}, Row{0.5f, 2, 0.04f}, Row{1.0f, 5, 0.02f}, Row{2.0f, 10, 0.01f}}) {
+        SCOPED_TRACE(row.Scale);
+        Host::Reset();
+        Time::TimeScale(row.Scale);
+        std::vector<double> clock;
+        int steps = 0;
+        const int32_t id = Host::AddHook(HostPhase::PhysicsStep, [&] {
+            ++steps;
+            EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.02f);
+            EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), row.UnscaledStep);
+            EXPECT_FLOAT_EQ(Time::FixedUnscaledDeltaTime(), row.UnscaledStep);
+            EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.02f);
+            clock.push_back(Time::UnscaledTimeAsDouble());
+            EXPECT_FLOAT_EQ(Time::UnscaledTime(), Time::FixedUnscaledTime());
+        });
+        Host::Step(0.1f);
+        Host::RemoveHook(id);
+        EXPECT_EQ(steps, row.Steps);
+        for (size_t i = 1; i < clock.size(); ++i) EXPECT_NEAR(clock[i] - clock[i - 1], row.UnscaledStep, 1e-6);
+        EXPECT_FLOAT_EQ(Time::FixedUnscaledDeltaTime(), row.UnscaledStep) << "outside the step";
+        EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.1f);
+    }
+}
+
+TEST_F(Frames, SmoothDeltaTimeIsAMovingAverageOfTheFrameLengths) {
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.0f);
+    Host::Step(0.1f);
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.1f) << "the first frame starts the average";
+    Host::Step(0.2f);
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.12f);
+    Host::Step(0.2f);
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.136f);
+    Time::TimeScale(0.5f);
+    Host::Step(0.2f);
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.1488f * 0.5f) << "scaled by the current time scale";
+    Time::TimeScale(0.0f);
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.0f) << "a pause stops it at once";
+    Time::TimeScale(1.0f);
+    Host::Step(5.0f);
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.1488f + (Time::MaximumDeltaTime() - 0.1488f) * 0.2f)
+        << "the clamped length is smoothed";
 }
 
 TEST_F(Frames, TimeSinceLevelLoadRestartsWithEachScene) {

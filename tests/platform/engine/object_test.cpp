@@ -115,6 +115,78 @@ TEST_F(Objects, InstantiateClonesTheTreeAndRemapsInternalReferences) {
     EXPECT_THROW(Object::Instantiate(Ref<SceneObject>()), ArgumentException);
 }
 
+// A clone owns its held objects, their lists and records; Refs inside them that point into the
+// cloned tree follow the clone, the others stay.
+TEST_F(Objects, InstantiateDeepCopiesHeldObjectsAndRemapsTheRefsInside) {
+    using EngineTest::MoveAction;
+    using EngineTest::Plan;
+    using EngineTest::PlanAction;
+    using EngineTest::Planner;
+    Ref<SceneObject> outside = SceneObject::Create("Outside");
+    Ref<SceneObject> tmpl = SceneObject::CreateTemplate("Root");
+    Ref<SceneObject> mid = Child(tmpl, "Mid");
+    Ref<SceneObject> leaf = Child(mid, "Leaf");
+    Ref<Planner> planner = mid->AddComponent<Planner>();
+    auto plan = std::make_shared<Plan>();
+    plan->Steps = {{tmpl->Transform(), 1.0f}, {leaf->Transform(), 2.0f}, {outside->Transform(), 3.0f}};
+    auto move = std::make_shared<MoveAction>();
+    move->Order = 4;
+    move->Goal = leaf;
+    move->Via = {{tmpl->Transform(), 5.0f}};
+    auto wait = std::make_shared<PlanAction>();
+    wait->Order = 6;
+    plan->Actions = {move, wait, nullptr};
+    plan->Fallback = std::make_shared<Plan>();
+    plan->Fallback->Steps = {{mid->Transform(), 7.0f}};
+    plan->Note = std::make_shared<std::string>("shared");
+    planner->Current = plan;
+
+    Ref<SceneObject> clone = Object::Instantiate(tmpl);
+    Ref<Transform> cloneMid = clone->Transform()->GetChild(0);
+    Ref<Transform> cloneLeaf = cloneMid->GetChild(0);
+    Ref<Planner> copy = cloneMid->SceneObject()->GetComponent<Planner>();
+    ASSERT_TRUE(copy);
+    const std::shared_ptr<Plan>& c = copy->Current;
+    ASSERT_TRUE(c);
+    EXPECT_NE(c, plan) << "the clone owns its plan";
+    EXPECT_EQ(copy->Spare, nullptr);
+    ASSERT_EQ(c->Steps.size(), 3u);
+    EXPECT_EQ(c->Steps[0].Target, clone->Transform()) << "up";
+    EXPECT_EQ(c->Steps[1].Target, cloneLeaf) << "down";
+    EXPECT_EQ(c->Steps[2].Target, outside->Transform()) << "outside stays";
+    EXPECT_FLOAT_EQ(c->Steps[1].Weight, 2.0f);
+
+    ASSERT_EQ(c->Actions.size(), 3u);
+    auto cm = std::dynamic_pointer_cast<MoveAction>(c->Actions[0]);
+    ASSERT_TRUE(cm) << "the copy keeps the object's own class";
+    EXPECT_NE(cm, move);
+    EXPECT_EQ(cm->Order, 4) << "inherited fields are copied";
+    EXPECT_EQ(cm->Goal, cloneLeaf->SceneObject());
+    ASSERT_EQ(cm->Via.size(), 1u);
+    EXPECT_EQ(cm->Via[0].Target, clone->Transform());
+    ASSERT_TRUE(c->Actions[1]);
+    EXPECT_NE(c->Actions[1], wait);
+    EXPECT_EQ(c->Actions[1]->Order, 6);
+    EXPECT_FALSE(std::dynamic_pointer_cast<MoveAction>(c->Actions[1]));
+    EXPECT_EQ(c->Actions[2], nullptr);
+    ASSERT_TRUE(c->Fallback);
+    EXPECT_NE(c->Fallback, plan->Fallback);
+    EXPECT_EQ(c->Fallback->Steps[0].Target, cloneMid);
+    EXPECT_EQ(c->Note, plan->Note) << "an unregistered class stays shared";
+
+    // The template keeps its own data and references.
+    EXPECT_EQ(plan->Steps[1].Target, leaf->Transform());
+    EXPECT_EQ(move->Goal, leaf);
+    c->Steps[0].Weight = 99.0f;
+    EXPECT_FLOAT_EQ(plan->Steps[0].Weight, 1.0f);
+
+    // A clone of the clone remaps into the second clone.
+    Ref<SceneObject> second = Object::Instantiate(clone);
+    Ref<Planner> again = second->Transform()->GetChild(0)->SceneObject()->GetComponent<Planner>();
+    EXPECT_EQ(again->Current->Steps[1].Target, second->Transform()->GetChild(0)->GetChild(0));
+    EXPECT_NE(again->Current, c);
+}
+
 TEST_F(Objects, FindObjectsOfTypeSeesLoadedScenesOnly) {
     Ref<Hero> hero = SceneObject::Create("H")->AddComponent<Hero>();
     Ref<SceneObject> off = SceneObject::Create("Off");

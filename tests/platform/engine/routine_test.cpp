@@ -88,6 +88,64 @@ INSTANTIATE_TEST_SUITE_P(
                     WaitCase{"Nested", Nested(), 1, 1}),
     [](const testing::TestParamInfo<WaitCase>& info) { return info.param.Name; });
 
+// A wait that is already over still resumes in the next frame, wherever the routine started.
+enum class StartSite { BetweenFrames, Start, Update, LateUpdate };
+
+class StartsOnce : public ScriptComponent {
+public:
+    StartSite Site = StartSite::BetweenFrames;
+    std::function<Wait()> Make;
+    std::shared_ptr<Resumes> Out = std::make_shared<Resumes>();
+    void Begin(StartSite at) {
+        if (at == Site && !begun_) {
+            begun_ = true;
+            StartRoutine(WaitOnce(Out, Make()));
+        }
+    }
+    void Start() override { Begin(StartSite::Start); }
+    void Update() override { Begin(StartSite::Update); }
+    void LateUpdate() override { Begin(StartSite::LateUpdate); }
+
+private:
+    bool begun_ = false;
+};
+
+class NotWaiting : public CustomYieldInstruction {
+public:
+    bool KeepWaiting() override { return false; }
+};
+
+TEST_F(RoutineWaits, AnOverWaitResumesInTheNextFrameFromEveryStartSite) {
+    struct Kind {
+        const char* Name;
+        std::function<Wait()> Make;
+        bool SameFrame;  // resumes later in the frame it was yielded in
+    };
+    const std::vector<Kind> kinds = {
+        {"null", [] { return Wait(nullptr); }, false},
+        {"Seconds(0)", [] { return WaitForSeconds(0.0f); }, false},
+        {"Until(true)", [] { return WaitUntil([] { return true; }); }, false},
+        {"While(false)", [] { return WaitWhile([] { return false; }); }, false},
+        {"custom", [] { return Wait(std::make_shared<NotWaiting>()); }, false},
+        {"ended nested", [] { return Wait([]() -> Routine { co_return; }()); }, false},
+        {"EndOfFrame", [] { return WaitForEndOfFrame(); }, true},
+    };
+    for (StartSite site : {StartSite::BetweenFrames, StartSite::Start, StartSite::Update, StartSite::LateUpdate}) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(testing::Message() << kind.Name << " from site " << static_cast<int>(site));
+            Host::Reset();
+            Ref<StartsOnce> s = SceneObject::Create("S")->AddComponent<StartsOnce>();
+            s->Site = site;
+            s->Make = kind.Make;
+            const int32_t startFrame = site == StartSite::BetweenFrames ? 0 : 1;
+            if (site == StartSite::BetweenFrames) s->StartRoutine(WaitOnce(s->Out, kind.Make()));
+            for (int i = 0; i < 3; ++i) Host::Step(0.1f);
+            const int32_t expected = kind.SameFrame && startFrame > 0 ? startFrame : startFrame + 1;
+            EXPECT_THAT(s->Out->Frames, ElementsAre(startFrame, expected));
+        }
+    }
+}
+
 class Routines : public EngineTest::EngineFixture {};
 
 TEST_F(Routines, FixedWaitResumesInsideThePhysicsStep) {
