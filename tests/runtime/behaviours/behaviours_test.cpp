@@ -112,7 +112,6 @@ TEST_F(BehavioursTest, CameraFollowUpdateModesAndNoTarget) {
     Ref<CameraFollow> physics = Follower(Vector3(), Vector3(100, 0, 0), CameraFollow::UpdateType::PhysicsStep);
     physics->MoveInterpolationMode = CameraFollow::InterpolationType::MoveTowards;
     physics->MoveSpeed = 1;
-    Host::Step(0.1f);  // started after this frame's physics steps
     Host::Step(0.1f);  // five physics steps of 0.02
     ExpectNear(physics->Transform()->Position(), Vector3(0.1f, 0, 0));
     Ref<CameraFollow> late = Follower(Vector3(), Vector3(100, 0, 0), CameraFollow::UpdateType::LateFrame);
