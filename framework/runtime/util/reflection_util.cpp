@@ -54,14 +54,11 @@ std::vector<rttr::type> ReflectionUtil::GetClassesInNamespace(const String& name
     return found;
 }
 
-StackMethod ReflectionUtil::Frame(int skip) {
-    // Frames: Frame itself, the public entry point, then the callers.
-    void* frames[16];
-    const int count = backtrace(frames, 16);
-    const int index = skip + 2;
-    if (index >= count) return StackMethod();
-    // A return address points just past the call; step back into the calling instruction.
-    void* address = static_cast<char*>(frames[index]) - 1;
+namespace {
+// The symbol holding a code address; a return address points just past its call, so step back
+// into the calling instruction first.
+StackMethod Describe(void* returnAddress) {
+    void* address = static_cast<char*>(returnAddress) - 1;
     Dl_info info{};
     if (dladdr(address, &info) != 0 && info.dli_sname != nullptr) {
         int status = 0;
@@ -74,14 +71,31 @@ StackMethod ReflectionUtil::Frame(int skip) {
     std::snprintf(text, sizeof text, "0x%zx", reinterpret_cast<size_t>(address));
     return StackMethod(String(text), nullptr);
 }
+}  // namespace
+
+StackMethod ReflectionUtil::Frame(const void* entry, int skip) {
+    void* frames[32];
+    const int count = backtrace(frames, 32);
+    // Find the entry point's own frame by its symbol: inlining and instrumented builds change
+    // how many frames lie below it. Without symbols, count: Frame, then the entry point.
+    int at = 1;
+    for (int i = 0; i < count; ++i) {
+        if (Describe(frames[i]).Address() == entry) {
+            at = i;
+            break;
+        }
+    }
+    const int index = at + 1 + skip;
+    return index < count ? Describe(frames[index]) : StackMethod();
+}
 
 StackMethod ReflectionUtil::GetCurrentMethod() {
-    StackMethod m = Frame(0);
+    StackMethod m = Frame(reinterpret_cast<const void*>(&ReflectionUtil::GetCurrentMethod), 0);
     return m;  // not a tail call: the frame above stays the caller's
 }
 
 StackMethod ReflectionUtil::GetFatherMethod() {
-    StackMethod m = Frame(1);
+    StackMethod m = Frame(reinterpret_cast<const void*>(&ReflectionUtil::GetFatherMethod), 1);
     return m;
 }
 

@@ -84,7 +84,8 @@ public:
 
 private:
     static std::optional<Engine::Reflection::Member> FindProperty(const rttr::variant& target, const Engine::String& name);
-    [[gnu::noinline]] static StackMethod Frame(int skip);
+    // The frame `skip` levels above the caller of `entry`.
+    [[gnu::noinline]] static StackMethod Frame(const void* entry, int skip);
 };
 
 }  // namespace Veko::Util
