@@ -5,8 +5,9 @@
 // result that does not convert to the asked type, raises AndroidJavaException. An object result
 // asked as std::shared_ptr<AndroidJavaObject> may be null (Java's null).
 //
-// Java answers reach the game as UnitySendMessage-style calls: JavaBridge::SendMessage queues a
-// message for a named scene object, delivered on the main thread in the next input phase.
+// Java answers reach the game as messages to a named scene object: JavaBridge::SendMessage queues
+// the object's name, a method name and a text argument, delivered on the main thread in the next
+// input phase.
 #include <functional>
 #include <map>
 #include <memory>
