@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/lang/exceptions.h"
 #include "platform/lang/io/file_stream.h"
@@ -20,7 +21,8 @@ class SerializeUtilTest : public testing::Test {
 protected:
     void SetUp() override { std::filesystem::remove(path_.ToUtf8()); }
     void TearDown() override { std::filesystem::remove(path_.ToUtf8()); }
-    String path_ = String("serialize_util_test.bin");
+    // One file per test: ctest runs the tests of this binary side by side in one folder.
+    String path_ = String(std::string("serialize_util_") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin");
 };
 
 TEST_F(SerializeUtilTest, ReadsBackWhatItWrote) {
