@@ -109,9 +109,9 @@ Ref<Component> SceneObject::ReplaceTransform(const ComponentType& type) {
     next->CopyPlacementFrom(*old);
     next->parent_ = old->parent_;
     next->children_ = std::move(old->children_);
-    old->children_.clear();
+    old->children_ = {};
     for (Engine::Transform* child : next->children_) child->parent_ = next;
-    if (next->parent_ != nullptr) std::replace(next->parent_->children_.begin(), next->parent_->children_.end(), old, next);
+    if (next->parent_ != nullptr) next->parent_->children_.Replace(old, next);
     next->awake_ = old->awake_;
     next->enabledCalled_ = old->enabledCalled_;
     transform_ = next;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/detail/slot_list.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/script_component.h"
 
@@ -116,6 +117,7 @@ public:
 
 private:
     friend struct Detail::World;
+    friend struct Detail::SlotOf<SceneObject>;
     friend class Engine::Transform;
     friend class Object;
     SceneObject(String name, int32_t sceneHandle);
@@ -138,6 +140,7 @@ private:
     String tag_;
     int32_t layer_ = 0;
     int32_t sceneHandle_ = 0;
+    int32_t rootSlot_ = -1;  // position in its scene's roots
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
 };

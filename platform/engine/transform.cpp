@@ -131,31 +131,15 @@ Ref<Transform> Transform::GetChild(int32_t index) const {
 }
 
 int32_t Transform::GetSiblingIndex() const {
-    if (parent_ != nullptr) {
-        auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-        return static_cast<int32_t>(it - parent_->children_.begin());
-    }
-    const auto& roots = Detail::World::Get().SceneOf(Owner().sceneHandle_).Roots;
-    auto it = std::find(roots.begin(), roots.end(), &Owner());
-    return it == roots.end() ? 0 : static_cast<int32_t>(it - roots.begin());
+    if (parent_ != nullptr) return std::max(parent_->children_.IndexOf(this), 0);
+    return std::max(Detail::World::Get().SceneOf(Owner().sceneHandle_).Roots.IndexOf(&Owner()), 0);
 }
-
-namespace {
-template <typename T>
-void MoveWithin(std::vector<T*>& list, T* item, int32_t index) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end()) return;
-    list.erase(it);
-    const auto at = static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(list.size())));
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
-}
-}  // namespace
 
 void Transform::SetSiblingIndex(int32_t index) {
     if (parent_ != nullptr) {
-        MoveWithin(parent_->children_, this, index);
+        parent_->children_.Move(this, index);
     } else {
-        MoveWithin(Detail::World::Get().SceneOf(Owner().sceneHandle_).Roots, &Owner(), index);
+        Detail::World::Get().SceneOf(Owner().sceneHandle_).Roots.Move(&Owner(), index);
     }
 }
 

@@ -8,12 +8,21 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/detail/slot_list.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
 namespace Engine {
 
 struct Matrix4x4;
+class Transform;
+
+namespace Detail {
+template <>
+struct SlotOf<Transform> {
+    static int32_t& Get(Transform& t) noexcept;
+};
+}  // namespace Detail
 
 enum class Space { World = 0, Self = 1 };
 
@@ -103,7 +112,7 @@ public:
     void HasChanged(bool value) noexcept { hasChanged_ = value; }
 
     // Engine access: the children in order.
-    const std::vector<Transform*>& Children() const noexcept { return children_; }
+    const std::vector<Transform*>& Children() const { return children_.Items(); }
     Transform* ParentPtr() const noexcept { return parent_; }
     virtual bool IsRectTransform() const noexcept { return false; }
 
@@ -117,6 +126,7 @@ protected:
 
 private:
     friend struct Detail::World;
+    friend struct Detail::SlotOf<Transform>;
     friend class SceneObject;
     const Affine& World() const;
     Quaternion WorldRotation() const;
@@ -127,12 +137,15 @@ private:
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    Detail::SlotList<Transform> children_;
+    int32_t siblingSlot_ = -1;  // position in the parent's children
     mutable Affine world_;
     mutable Quaternion worldRotation_ = Quaternion::Identity();
     mutable bool dirty_ = true;
     bool hasChanged_ = true;
 };
+
+inline int32_t& Detail::SlotOf<Transform>::Get(Transform& t) noexcept { return t.siblingSlot_; }
 
 }  // namespace Engine
 

@@ -122,13 +122,31 @@ std::vector<SceneData*> World::LoadedScenes() {
 void World::UnloadScene(int32_t handle) {
     SceneData* scene = FindScene(handle);
     if (scene == nullptr || handle == 0) return;
-    // Roots are destroyed one by one; each removes itself from the list.
+    // Roots are destroyed one by one, in order; each leaves a hole in the list, so the pass is
+    // linear. Roots that callbacks add meanwhile go too; when a callback reorders the list, the
+    // walk starts over from its front.
+    size_t at = 0;
+    uint32_t layout = scene->Roots.Compactions();
     while (!scene->Roots.empty()) {
-        SceneObject* root = scene->Roots.front();
+        const auto& raw = scene->Roots.WithHoles();
+        if (at >= raw.size()) {
+            at = 0;
+            continue;
+        }
+        SceneObject* root = raw[at];
+        if (root == nullptr) {
+            ++at;
+            continue;
+        }
         DestroySceneObject(*root);
         scene = FindScene(handle);
         if (scene == nullptr) return;
-        if (!scene->Roots.empty() && scene->Roots.front() == root) scene->Roots.erase(scene->Roots.begin());
+        if (scene->Roots.Compactions() != layout) {
+            layout = scene->Roots.Compactions();
+            at = 0;
+        } else if (scene->Roots.WithHoles()[at] == root) {
+            scene->Roots.Remove(root);  // a root already being destroyed stays listed otherwise
+        }
     }
     scene->Loaded = false;
 }
@@ -137,8 +155,7 @@ void World::MakeActiveScene(SceneData& scene) {
     scene.Loaded = true;
     ActiveScene = scene.Handle;
     TimeState::Get().LevelLoadTime = TimeState::Get().Time;
-    std::vector<SceneObject*> roots = scene.Roots;
-    std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
+    std::vector<Ref<SceneObject>> refs(scene.Roots.begin(), scene.Roots.end());
     for (auto& r : refs) {
         if (SceneObject* o = r.Get()) RefreshActive(*o);
     }
@@ -156,10 +173,10 @@ SceneObject* World::NewSceneObject(String name) {
 void World::Detach(SceneObject& o) {
     Transform& t = o.TransformRef();
     if (Transform* p = t.parent_) {
-        std::erase(p->children_, &t);
+        p->children_.Remove(&t);
         t.parent_ = nullptr;
     } else {
-        std::erase(SceneOf(o.sceneHandle_).Roots, &o);
+        SceneOf(o.sceneHandle_).Roots.Remove(&o);
     }
 }
 
@@ -331,16 +348,16 @@ void World::RequestDestroy(Object& o, float delay) {
 }
 
 void World::RunPendingDestroys(double now) {
+    // Entries due are emptied in place and swept once at the end, so the pass is linear.
     // Destruction callbacks may request more; those due now run in the same pass.
-    for (size_t i = 0; i < PendingDestroys.size();) {
-        if (PendingDestroys[i].DueTime > now + 1e-9) {
-            ++i;
-            continue;
-        }
+    bool taken = false;
+    for (size_t i = 0; i < PendingDestroys.size(); ++i) {
+        if (!PendingDestroys[i].Handle || PendingDestroys[i].DueTime > now + 1e-9) continue;
         std::shared_ptr<ObjectHandle> handle = std::move(PendingDestroys[i].Handle);
-        PendingDestroys.erase(PendingDestroys.begin() + static_cast<std::ptrdiff_t>(i));
+        taken = true;
         if (handle->Target != nullptr) DestroyNow(*handle->Target);
     }
+    if (taken) std::erase_if(PendingDestroys, [](const PendingDestroy& p) { return !p.Handle; });
 }
 
 void World::DestroyNow(Object& o) {

@@ -9,17 +9,23 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/detail/slot_list.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 
 namespace Engine::Detail {
+
+template <>
+struct SlotOf<SceneObject> {
+    static int32_t& Get(SceneObject& o) noexcept { return o.rootSlot_; }
+};
 
 struct SceneData {
     int32_t Handle = 0;
     String Name;
     String Path;
     bool Loaded = false;
-    std::vector<SceneObject*> Roots;
+    SlotList<SceneObject> Roots;
 };
 
 // Scripts of one phase in creation order. Removal leaves a hole (so a walk in progress is not
