@@ -60,6 +60,7 @@ struct RoutineRecord {
     bool OwnsAwaited = false;                 // nested: it ends with this one
     bool Finished = false;
     bool Running = false;
+    int32_t Slot = -1;  // position in the owner's routine list
 };
 
 struct PendingDestroy {
@@ -138,6 +139,8 @@ struct World {
     // Routines.
     RoutineHandle Start(ScriptComponent& owner, Routine routine, const String& methodName);
     void Step(const std::shared_ptr<RoutineRecord>& r);
+    // Lists a routine on its owner, in start order.
+    void Enroll(const std::shared_ptr<RoutineRecord>& r);
     void Finish(RoutineRecord& r);
     void Queue(const std::shared_ptr<RoutineRecord>& r);
     void StopAll(ScriptComponent& owner);
