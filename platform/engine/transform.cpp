@@ -61,16 +61,39 @@ Quaternion Transform::WorldRotation() const {
 }
 
 void Transform::MarkChanged() {
-    // The whole subtree: hasChanged must reach every descendant, not only the clean ones.
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
+    // The whole subtree: hasChanged must reach every descendant, not only the clean ones. Walked
+    // in pre-order through parent links and sibling slots, so that no memory is taken.
+    Transform* t = this;
+    for (;;) {
         t->dirty_ = true;
         t->hasChanged_ = true;
-        stack.insert(stack.end(), t->children_.begin(), t->children_.end());
+        t->NotifyObservers();
+        if (!t->children_.empty()) {
+            t = t->children_.front();
+            continue;
+        }
+        while (t != this) {
+            const std::vector<Transform*>& siblings = t->parent_->children_.Items();
+            const auto next = static_cast<size_t>(t->siblingSlot_) + 1;
+            if (next < siblings.size()) {
+                t = siblings[next];
+                break;
+            }
+            t = t->parent_;
+        }
+        if (t == this) break;
     }
     OnPlacementChanged();
+}
+
+void Transform::AddObserver(Detail::PlacementObserver* observer) {
+    if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
+}
+
+void Transform::RemoveObserver(Detail::PlacementObserver* observer) { std::erase(observers_, observer); }
+
+void Transform::NotifyEach() const {
+    for (Detail::PlacementObserver* o : observers_) o->PlacementChanged();
 }
 
 void Transform::CopyPlacementFrom(const Transform& other) {
