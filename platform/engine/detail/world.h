@@ -68,11 +68,19 @@ struct PendingDestroy {
     double DueTime = 0.0;
 };
 
+// A component that a life-cycle pass holds across callbacks, with its id to tell whether a
+// callback destroyed it meanwhile (ids are never reused).
+struct HeldComponent {
+    Component* Target;
+    int32_t Id;
+};
+
 struct World {
     static World& Get();
 
     // Registry.
     std::unordered_map<int32_t, Object*> Live;
+    uint64_t Freed = 0;  // objects freed so far: a pass that sees it unchanged needs no lookups
     std::unordered_map<int32_t, std::unique_ptr<Object>> Owned;
     int32_t NextId = 1;
 
@@ -153,6 +161,12 @@ struct World {
     SceneObject* CloneTree(const SceneObject& source, SceneObject* parentClone,
                            std::unordered_map<int32_t, Object*>& clones,
                            std::vector<std::pair<Component*, Component*>>& pairs);
+
+    // Whether a held component is still alive, given the Freed count when it was taken.
+    bool Alive(const HeldComponent& h, uint64_t freedThen) const;
+    // Scratch lists for life-cycle passes, one per nesting level (callbacks start passes too).
+    std::vector<std::unique_ptr<std::vector<HeldComponent>>> HeldLists;
+    size_t HeldDepth = 0;
 
     // Clears everything without callbacks.
     void Reset();

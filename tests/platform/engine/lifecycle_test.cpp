@@ -191,6 +191,47 @@ TEST_F(Lifecycle, UnloadDestroysRootsInOrderWithThoseCallbacksAddOrRemove) {
     EXPECT_EQ(Object::FindObjectsOfType<Chain>().size(), 0u);
 }
 
+// Destroys a component of another object when it wakes or is disabled.
+class Spoiler : public ScriptComponent {
+public:
+    Ref<Component> Victim;
+    void OnEnable() override { Spoil(); }
+    void OnDisable() override { Spoil(); }
+    void Spoil() {
+        EngineTest::Journal().push_back("Spoil");
+        if (Victim) Object::DestroyImmediate(Victim);
+    }
+};
+
+TEST_F(Lifecycle, ActivationSkipsWhatItsCallbacksDestroyAndWhatStaysOff) {
+    Ref<SceneObject> root = SceneObject::Create("Root");
+    root->SetActive(false);
+    Ref<Spoiler> spoiler = root->AddComponent<Spoiler>();
+    Ref<Recorder> a = Spawn("A");
+    a->Transform()->SetParent(root->Transform());
+    Ref<Recorder> off = Spawn("Off", false);
+    off->Transform()->SetParent(root->Transform());
+    Ref<Recorder> under = Spawn("Under");
+    under->Transform()->SetParent(off->Transform());
+    spoiler->Victim = a;
+    TakeJournal();
+
+    root->SetActive(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Spoil", "A.OnDestroy")) << "A went before its turn; Off and Under stay off";
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(under->SceneObject()->ActiveInHierarchy());
+    under->SceneObject()->SetActive(true);  // still below an inactive object: nothing happens
+    EXPECT_TRUE(TakeJournal().empty());
+    off->SceneObject()->SetActive(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Off.Awake", "Off.OnEnable", "Under.OnEnable")) << "Under woke as a root";
+
+    spoiler->Victim = under;
+    root->SetActive(false);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Spoil", "Under.OnDisable", "Under.OnDestroy", "Off.OnDisable"))
+        << "Under went in Root's OnDisable, and the pass skips it";
+    EXPECT_FALSE(under);
+}
+
 TEST_F(Lifecycle, DelayedDestroyWaitsForScaledTime) {
     Ref<Recorder> a = Spawn("A");
     Object::Destroy(a->SceneObject(), 0.05f);
