@@ -180,22 +180,29 @@ namespace Detail {
 template <class V>
 constexpr bool Narrow = !std::is_same_v<ValueOf<ValueTweenerOf<V>>, V>;
 
-template <class V, class FromGetter, class ToGetter>
-std::shared_ptr<ValueTweenerOf<V>> GetterValue(FromGetter fromGetter, ToGetter toGetter, float duration,
+// The callback (narrowed where the tweener is wider), the duration and the play of shape G.
+template <class V, class T>
+std::shared_ptr<T> PlayValue(const std::shared_ptr<T>& tweener, std::function<void(V)> onValue, float duration) {
+    if constexpr (Narrow<V>)
+        tweener->SetValueSetter(NarrowSetter<V>(std::move(onValue)));
+    else
+        tweener->SetValueSetter(std::move(onValue));
+    TweenerExtension::SetDuration(tweener, duration);
+    return TweenerExtension::Play(tweener, true);
+}
+
+template <class V>
+std::shared_ptr<ValueTweenerOf<V>> GetterValue(std::function<V()> fromGetter, std::function<V()> toGetter, float duration,
                                                std::function<void(V)> onValue) {
-    using T = ValueTweenerOf<V>;
-    auto tweener = Create<T>();
+    auto tweener = Create<ValueTweenerOf<V>>();
     if constexpr (Narrow<V>) {
         tweener->SetFromGetter(WideGetter<V>(std::move(fromGetter)));
         tweener->SetToGetter(WideGetter<V>(std::move(toGetter)));
-        tweener->SetValueSetter(NarrowSetter<V>(std::move(onValue)));
     } else {
         tweener->SetFromGetter(std::move(fromGetter));
         tweener->SetToGetter(std::move(toGetter));
-        tweener->SetValueSetter(std::move(onValue));
     }
-    TweenerExtension::SetDuration(tweener, duration);
-    return TweenerExtension::Play(tweener, true);
+    return PlayValue<V>(tweener, std::move(onValue), duration);
 }
 }  // namespace Detail
 
@@ -204,17 +211,9 @@ std::shared_ptr<ValueTweenerOf<V>> Value(V from, std::type_identity_t<V> to, flo
                                          std::type_identity_t<std::function<void(V)>> onValue) {
     using T = ValueTweenerOf<V>;
     auto tweener = Create<T>();
-    if constexpr (Detail::Narrow<V>) {
-        tweener->SetFrom(static_cast<ValueOf<T>>(from));
-        tweener->SetTo(static_cast<ValueOf<T>>(to));
-        tweener->SetValueSetter(NarrowSetter<V>(std::move(onValue)));
-    } else {
-        tweener->SetFrom(std::move(from));
-        tweener->SetTo(std::move(to));
-        tweener->SetValueSetter(std::move(onValue));
-    }
-    TweenerExtension::SetDuration(tweener, duration);
-    return TweenerExtension::Play(tweener, true);
+    tweener->SetFrom(static_cast<ValueOf<T>>(from));
+    tweener->SetTo(static_cast<ValueOf<T>>(to));
+    return Detail::PlayValue<V>(tweener, std::move(onValue), duration);
 }
 
 // The tweener asks the getters on every sample, so moving ends are followed.
