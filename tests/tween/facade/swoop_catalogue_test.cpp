@@ -16,14 +16,6 @@ namespace TE = TweenerExtension;
 
 class SwoopCatalogueTest : public TweenTests::TweenEngineFixture {
 protected:
-    static Engine::Ref<Engine::Transform> Under(Vector3 parentAt, Vector3 localAt) {
-        auto parent = Engine::SceneObject::Create("Parent");
-        parent->TransformRef().Position(parentAt);
-        auto child = Engine::SceneObject::Create("Child");
-        child->TransformRef().SetParent(Engine::Ref<Engine::Transform>(&parent->TransformRef()));
-        child->TransformRef().LocalPosition(localAt);
-        return Engine::Ref<Engine::Transform>(&child->TransformRef());
-    }
     static void Frames(int count, float delta) {
         for (int i = 0; i < count; ++i) Engine::Host::Step(delta);
     }
@@ -78,19 +70,19 @@ TEST_F(SwoopCatalogueTest, ValueTypesPickTheirTweener) {
 
 TEST_F(SwoopCatalogueTest, TransformGroups) {
     // Local to form: the start is the local position, not the world one read first.
-    auto child = Under({10, 0, 0}, {1, 0, 0});
+    auto child = ChildTransform({10, 0, 0}, {1, 0, 0});
     auto position = Swoop::Position(child, Vector3(3, 0, 0), 1.0f, SpaceMode::Local);
     EXPECT_EQ(position->From, Vector3(1, 0, 0));
     Frames(30, 0.05f);
     EXPECT_NEAR(child->LocalPosition().X, 3.0f, 1e-4f);
-    auto other = Under({10, 0, 0}, {0, 0, 0});
+    auto other = ChildTransform({10, 0, 0}, {0, 0, 0});
     Swoop::Position(other, Vector3(0, 0, 0), Vector3(0, 4, 0), 1.0f, SpaceMode::Local);
     Frames(30, 0.05f);
     EXPECT_NEAR(other->LocalPosition().Y, 4.0f, 1e-4f);
     EXPECT_EQ(other->LocalPosition().X, 0.0f);
 
     // Uniform scale.
-    auto scaled = Under({}, {});
+    auto scaled = ChildTransform({}, {});
     auto scale = Swoop::Scale(scaled, 0.5f, 1.0f, 0.3f);
     EXPECT_EQ(scale->From, Vector3(0.5f, 0.5f, 0.5f));
     EXPECT_EQ(scale->To, Vector3(1, 1, 1));
@@ -98,7 +90,7 @@ TEST_F(SwoopCatalogueTest, TransformGroups) {
     EXPECT_EQ(scaled->LocalScale(), Vector3(1, 1, 1));
 
     // The truck's turn: Euler angles, then Local; its start stays the world value read at the call.
-    auto turned = Under({}, {});
+    auto turned = ChildTransform({}, {});
     turned->Parent()->EulerAngles({0, 90, 0});
     auto turn = TE::SetSpace(Swoop::EulerAngles(turned, Vector3(0, 30, 0), 1.0f), SpaceMode::Local);
     EXPECT_NEAR(turn->From.Y, 90.0f, 1e-3f);
@@ -108,8 +100,8 @@ TEST_F(SwoopCatalogueTest, TransformGroups) {
 
 
 TEST_F(SwoopCatalogueTest, StopFindsPlayingTweensByTarget) {
-    auto a = Under({}, {});
-    auto b = Under({}, {});
+    auto a = ChildTransform({}, {});
+    auto b = ChildTransform({}, {});
     auto moving = Swoop::Position(a, Vector3(1, 0, 0), 5.0f);
     auto scaling = Swoop::Scale(a, 2.0f, 5.0f);
     auto other = Swoop::Position(b, Vector3(1, 0, 0), 5.0f);
@@ -132,7 +124,7 @@ TEST_F(SwoopCatalogueTest, StopFindsPlayingTweensByTarget) {
     EXPECT_EQ(scaling->Data()->State(), PlayState::Stopped);
 
     // A destroyed target equals a missing one.
-    auto gone = Under({}, {});
+    auto gone = ChildTransform({}, {});
     auto orphan = Swoop::Position(gone, Vector3(1, 0, 0), 5.0f);
     Frames(2, 0.02f);
     Engine::Object::DestroyImmediate(gone->SceneObject());
@@ -141,7 +133,7 @@ TEST_F(SwoopCatalogueTest, StopFindsPlayingTweensByTarget) {
     EXPECT_EQ(other->Data()->State(), PlayState::Playing);
 
     // One target of a stagger stops the whole stagger.
-    std::vector<Engine::Ref<Engine::Transform>> row = {Under({}, {}), Under({}, {}), Under({}, {})};
+    std::vector<Engine::Ref<Engine::Transform>> row = {ChildTransform({}, {}), ChildTransform({}, {}), ChildTransform({}, {})};
     auto stagger = Swoop::Stagger<TweenPosition>(row, Vector3(), Vector3(1, 0, 0), 1.0f, 0.1f);
     Frames(2, 0.02f);
     Swoop::Stop<Engine::Transform, TweenPosition>(row[1]);

@@ -31,18 +31,10 @@ protected:
         tweener->Data()->Duration = 1.0f;
         return tweener;
     }
-    static Engine::Ref<Engine::Transform> Child(Vector3 parentAt, Vector3 localAt) {
-        auto parent = Engine::SceneObject::Create("Parent");
-        parent->TransformRef().Position(parentAt);
-        auto child = Engine::SceneObject::Create("Child");
-        child->TransformRef().SetParent(Engine::Ref<Engine::Transform>(&parent->TransformRef()));
-        child->TransformRef().LocalPosition(localAt);
-        return Engine::Ref<Engine::Transform>(&child->TransformRef());
-    }
 };
 
 TEST_F(SceneTweenersTest, TransformSpaceIsReadAtEveryAccess) {
-    auto child = Child({10, 0, 0}, {1, 2, 3});
+    auto child = ChildTransform({10, 0, 0}, {1, 2, 3});
     auto position = Made<TweenPosition>(child);
     EXPECT_EQ(position->Value(), Vector3(11, 2, 3));
     position->Space = SpaceMode::Local;
@@ -73,7 +65,7 @@ TEST_F(SceneTweenersTest, TransformSpaceIsReadAtEveryAccess) {
 }
 
 TEST_F(SceneTweenersTest, SpeedBasedPositionDuration) {
-    auto child = Child({}, {});
+    auto child = ChildTransform({}, {});
     auto position = Made<TweenPosition>(child);
     position->SetFrom({0, 0, 0}).SetTo({0, 3, 4});
     position->Duration = 2.0f;
