@@ -61,8 +61,11 @@ Quaternion Transform::WorldRotation() const {
 }
 
 void Transform::MarkChanged() {
-    // The whole subtree: hasChanged must reach every descendant, not only the clean ones.
-    std::vector<Transform*> stack{this};
+    // The whole subtree: hasChanged must reach every descendant, not only the clean ones. The
+    // scratch stack is kept, so a write in steady play (tweens, every frame) allocates nothing.
+    thread_local std::vector<Transform*> stack;
+    stack.clear();
+    stack.push_back(this);
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
