@@ -22,6 +22,7 @@ struct Registry {
     std::shared_mutex mutex;
     std::unordered_map<rttr::type, OwnerFunctions> owners;
     std::unordered_map<rttr::type, int32_t (*)(const rttr::variant&)> hashes;
+    std::unordered_map<rttr::type, int32_t (*)(const rttr::variant&)> handles;
 };
 
 Registry& TheRegistry() {
@@ -96,6 +97,36 @@ void detail::RegisterHashFunction(const rttr::type& t, int32_t (*hash)(const rtt
     r.hashes[t] = hash;
 }
 
+void detail::RegisterHandleFunction(const rttr::type& t, int32_t (*liveId)(const rttr::variant&)) {
+    auto& r = TheRegistry();
+    std::unique_lock lock(r.mutex);
+    r.handles[t] = liveId;
+}
+
+namespace {
+// Null when the boxed value is no registered engine handle.
+int32_t (*FindHandle(const rttr::type& t))(const rttr::variant&) {
+    auto& r = TheRegistry();
+    std::shared_lock lock(r.mutex);
+    auto it = r.handles.find(t);
+    return it == r.handles.end() ? nullptr : it->second;
+}
+}  // namespace
+
+int32_t detail::FoldHash(uint64_t bits) { return Fold(bits); }
+
+int32_t detail::FloatHash(float f) {
+    if (std::isnan(f)) return 0x7FC00000;
+    if (f == 0.0f) return 0;
+    return static_cast<int32_t>(std::bit_cast<uint32_t>(f));
+}
+
+int32_t detail::DoubleHash(double d) {
+    if (std::isnan(d)) return Fold(0x7FF8000000000000ULL);
+    if (d == 0.0) return 0;
+    return Fold(std::bit_cast<uint64_t>(d));
+}
+
 std::shared_ptr<const void> detail::SharedOwner(const rttr::variant& v) {
     if (const OwnerFunctions* f = FindOwner(v.get_type())) return f->owner(v);
     return nullptr;
@@ -151,8 +182,18 @@ void detail::ThrowNullUnbox(const rttr::type& to) {
 }
 
 bool Equals(const rttr::variant& a, const rttr::variant& b) {
+    if (a.is_valid() && b.is_valid()) {
+        auto ha = FindHandle(a.get_type());
+        auto hb = ha ? FindHandle(b.get_type()) : nullptr;
+        if (ha && hb) return ha(a) == hb(b);
+    }
     const bool aNull = IsNull(a), bNull = IsNull(b);
-    if (aNull || bNull) return aNull == bNull;
+    if (aNull || bNull) {
+        // A null handle (empty or destroyed) equals null.
+        if (!aNull && FindHandle(a.get_type())) return FindHandle(a.get_type())(a) == 0;
+        if (!bNull && FindHandle(b.get_type())) return FindHandle(b.get_type())(b) == 0;
+        return aNull == bNull;
+    }
     if (IsReference(a) && IsReference(b)) {
         const void* ia = Identity(a);
         const void* ib = Identity(b);
@@ -169,22 +210,17 @@ bool Equals(const rttr::variant& a, const rttr::variant& b) {
 int32_t GetHashCode(const rttr::variant& v) {
     if (IsNull(v)) return 0;
     const rttr::type t = v.get_type();
-    if (t == rttr::type::get<String>()) return static_cast<int32_t>(v.get_value<String>().Hash());
-    if (t == rttr::type::get<float>()) {
-        float f = v.get_value<float>();
-        if (std::isnan(f)) return 0x7FC00000;
-        if (f == 0.0f) return 0;
-        return static_cast<int32_t>(std::bit_cast<uint32_t>(f));
-    }
-    if (t == rttr::type::get<double>()) {
-        double d = v.get_value<double>();
-        if (std::isnan(d)) return Fold(0x7FF8000000000000ULL);
-        if (d == 0.0) return 0;
-        return Fold(std::bit_cast<uint64_t>(d));
-    }
+    if (t == rttr::type::get<String>()) return HashCode(v.get_value<String>());
+    if (t == rttr::type::get<float>()) return detail::FloatHash(v.get_value<float>());
+    if (t == rttr::type::get<double>()) return detail::DoubleHash(v.get_value<double>());
+    if (t == rttr::type::get<char16_t>()) return v.get_value<char16_t>();
     if (t.is_arithmetic() || t.is_enumeration()) {
+        const rttr::type u = t.is_enumeration() ? t.get_enumeration().get_underlying_type() : t;
         bool ok = false;
         int64_t s = v.convert<int64_t>(&ok);
+        // Up to 32 bits an integer is its own hash (a negative Int32 too).
+        if (u.get_sizeof() < 4 || (u.get_sizeof() == 4 && ok)) return static_cast<int32_t>(s);
+        if (u.get_sizeof() == 4) return static_cast<int32_t>(v.convert<uint32_t>());
         if (ok) return Fold(static_cast<uint64_t>(s));
         return Fold(v.convert<uint64_t>());
     }
@@ -192,6 +228,7 @@ int32_t GetHashCode(const rttr::variant& v) {
         if (const void* id = Identity(v)) return Fold(reinterpret_cast<uintptr_t>(id));
         return static_cast<int32_t>(std::hash<rttr::type>{}(RuntimeType(v)));
     }
+    if (auto handle = FindHandle(t)) return handle(v);
     {
         auto& r = TheRegistry();
         std::shared_lock lock(r.mutex);
