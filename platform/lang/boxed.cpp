@@ -14,6 +14,13 @@
 namespace Engine::Boxed {
 namespace {
 
+// RTTR looks a type up on every type::get; the hot paths compare against these.
+template <typename T>
+const rttr::type& TypeOf() {
+    static const rttr::type type = rttr::type::get<T>();
+    return type;
+}
+
 using OwnerFunctions = detail::ReferenceFunctions;
 
 // Filled while types are registered (start-up), read afterwards; the lock keeps late
@@ -113,20 +120,6 @@ int32_t (*FindHandle(const rttr::type& t))(const rttr::variant&) {
 }
 }  // namespace
 
-int32_t detail::FoldHash(uint64_t bits) { return Fold(bits); }
-
-int32_t detail::FloatHash(float f) {
-    if (std::isnan(f)) return 0x7FC00000;
-    if (f == 0.0f) return 0;
-    return static_cast<int32_t>(std::bit_cast<uint32_t>(f));
-}
-
-int32_t detail::DoubleHash(double d) {
-    if (std::isnan(d)) return Fold(0x7FF8000000000000ULL);
-    if (d == 0.0) return 0;
-    return Fold(std::bit_cast<uint64_t>(d));
-}
-
 std::shared_ptr<const void> detail::SharedOwner(const rttr::variant& v) {
     if (const OwnerFunctions* f = FindOwner(v.get_type())) return f->owner(v);
     return nullptr;
@@ -135,15 +128,16 @@ std::shared_ptr<const void> detail::SharedOwner(const rttr::variant& v) {
 rttr::variant AsType(const rttr::variant& v, const rttr::type& target) {
     if (v.is_valid() && v.get_type() == target) return v;
     if (const OwnerFunctions* f = FindOwner(target)) return f->rebox(v);
-    if (IsNull(v) && target == rttr::type::get<String>()) return rttr::variant(String());
+    if (IsNull(v) && target == TypeOf<String>()) return rttr::variant(String());
     return rttr::variant();
 }
 
 bool IsNull(const rttr::variant& v) {
     if (!v.is_valid()) return true;
-    if (v.get_type() == rttr::type::get<std::nullptr_t>()) return true;
-    if (!IsReference(v)) return false;
-    if (const OwnerFunctions* f = FindOwner(v.get_type())) return f->identity(v) == nullptr;
+    const rttr::type t = v.get_type();
+    if (t == TypeOf<std::nullptr_t>()) return true;
+    if (!t.is_wrapper() && !t.is_pointer()) return false;
+    if (const OwnerFunctions* f = FindOwner(t)) return f->identity(v) == nullptr;
     // Unregistered pointer types: RTTR's own address test.
     return !rttr::instance(v).get_wrapped_instance().is_valid();
 }
@@ -183,6 +177,14 @@ void detail::ThrowNullUnbox(const rttr::type& to) {
 
 bool Equals(const rttr::variant& a, const rttr::variant& b) {
     if (a.is_valid() && b.is_valid()) {
+        // Same primitive type: no registry lookups.
+        const rttr::type t = a.get_type();
+        if (t == b.get_type()) {
+            if (t == TypeOf<float>()) return FloatEquals(a.get_value<float>(), b.get_value<float>());
+            if (t == TypeOf<double>()) return FloatEquals(a.get_value<double>(), b.get_value<double>());
+            if (t.is_arithmetic() || t.is_enumeration()) return a == b;
+            if (t == TypeOf<String>()) return a.get_value<String>() == b.get_value<String>();
+        }
         auto ha = FindHandle(a.get_type());
         auto hb = ha ? FindHandle(b.get_type()) : nullptr;
         if (ha && hb) return ha(a) == hb(b);
@@ -201,8 +203,8 @@ bool Equals(const rttr::variant& a, const rttr::variant& b) {
     }
     const rttr::type t = a.get_type();
     if (t != b.get_type()) return false;
-    if (t == rttr::type::get<float>()) return FloatEquals(a.get_value<float>(), b.get_value<float>());
-    if (t == rttr::type::get<double>()) return FloatEquals(a.get_value<double>(), b.get_value<double>());
+    if (t == TypeOf<float>()) return FloatEquals(a.get_value<float>(), b.get_value<float>());
+    if (t == TypeOf<double>()) return FloatEquals(a.get_value<double>(), b.get_value<double>());
     if (IsReference(a)) return a.extract_wrapped_value() == b.extract_wrapped_value();
     return a == b;
 }
@@ -210,10 +212,10 @@ bool Equals(const rttr::variant& a, const rttr::variant& b) {
 int32_t GetHashCode(const rttr::variant& v) {
     if (IsNull(v)) return 0;
     const rttr::type t = v.get_type();
-    if (t == rttr::type::get<String>()) return HashCode(v.get_value<String>());
-    if (t == rttr::type::get<float>()) return detail::FloatHash(v.get_value<float>());
-    if (t == rttr::type::get<double>()) return detail::DoubleHash(v.get_value<double>());
-    if (t == rttr::type::get<char16_t>()) return v.get_value<char16_t>();
+    if (t == TypeOf<String>()) return HashCode(v.get_value<String>());
+    if (t == TypeOf<float>()) return detail::FloatHash(v.get_value<float>());
+    if (t == TypeOf<double>()) return detail::DoubleHash(v.get_value<double>());
+    if (t == TypeOf<char16_t>()) return v.get_value<char16_t>();
     if (t.is_arithmetic() || t.is_enumeration()) {
         const rttr::type u = t.is_enumeration() ? t.get_enumeration().get_underlying_type() : t;
         bool ok = false;
@@ -241,12 +243,12 @@ int32_t GetHashCode(const rttr::variant& v) {
 String ToString(const rttr::variant& v) {
     if (IsNull(v)) return String::Empty();
     const rttr::type t = v.get_type();
-    if (t == rttr::type::get<String>()) return v.get_value<String>();
-    if (t == rttr::type::get<bool>()) return NumberText::ToString(v.get_value<bool>());
-    if (t == rttr::type::get<float>()) return NumberText::ToString(v.get_value<float>());
-    if (t == rttr::type::get<double>()) return NumberText::ToString(v.get_value<double>());
-    if (t == rttr::type::get<char16_t>()) return String(1, v.get_value<char16_t>());
-    if (t == rttr::type::get<std::string>()) return String(v.get_value<std::string>());
+    if (t == TypeOf<String>()) return v.get_value<String>();
+    if (t == TypeOf<bool>()) return NumberText::ToString(v.get_value<bool>());
+    if (t == TypeOf<float>()) return NumberText::ToString(v.get_value<float>());
+    if (t == TypeOf<double>()) return NumberText::ToString(v.get_value<double>());
+    if (t == TypeOf<char16_t>()) return String(1, v.get_value<char16_t>());
+    if (t == TypeOf<std::string>()) return String(v.get_value<std::string>());
     if (t.is_arithmetic()) {
         bool ok = false;
         int64_t s = v.convert<int64_t>(&ok);

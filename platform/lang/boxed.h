@@ -4,6 +4,7 @@
 #include <rttr/type.h>
 #include <rttr/variant.h>
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,9 +46,19 @@ void RegisterHashFunction(const rttr::type& t, int32_t (*hash)(const rttr::varia
 // Boxed handles to engine objects (Ref<T>): `liveId` gives the instance id of the live object, 0
 // for none. They hash to that id and compare equal when the ids are (any two null handles too).
 void RegisterHandleFunction(const rttr::type& t, int32_t (*liveId)(const rttr::variant&));
-int32_t FloatHash(float f);
-int32_t DoubleHash(double d);
-int32_t FoldHash(uint64_t bits);
+inline int32_t FoldHash(uint64_t bits) {
+    return static_cast<int32_t>(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32));
+}
+inline int32_t FloatHash(float f) {
+    if (f != f) return 0x7FC00000;
+    if (f == 0.0f) return 0;
+    return static_cast<int32_t>(std::bit_cast<uint32_t>(f));
+}
+inline int32_t DoubleHash(double d) {
+    if (d != d) return FoldHash(0x7FF8000000000000ULL);
+    if (d == 0.0) return 0;
+    return FoldHash(std::bit_cast<uint64_t>(d));
+}
 }  // namespace detail
 
 // Invariant default text: "True"/"False", integers, float as G7 and double as G15, a string as is,

@@ -2,6 +2,7 @@
 // The object a binder wraps, held as a handle so that a binder never touches a destroyed object:
 // an engine object through its Ref (gone once destroyed), a plain object through an owning
 // shared_ptr, or a self-binding object through a weak_ptr (its own binders must not keep it).
+#include <rttr/instance.h>
 #include <rttr/type.h>
 #include <rttr/variant.h>
 
@@ -65,6 +66,9 @@ public:
     // plain objects, the component's pointer at the registered class that declares the member for
     // engine objects. Empty when the object is gone. Keep it alive while the instance is used.
     rttr::variant Instance(const rttr::type& declaringType) const;
+    // The same as an RTTR instance without copying a held object; `scratch` keeps what it refers
+    // to. Invalid when the object is gone.
+    rttr::instance InstanceFor(const rttr::type& declaringType, rttr::variant& scratch) const;
     // The engine object, when the target is one.
     const Engine::Ref<Engine::Object>& EngineObject() const noexcept { return engine_; }
     // The plain object boxed (null for engine objects and weak handles).

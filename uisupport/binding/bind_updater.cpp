@@ -35,19 +35,19 @@ void BindUpdater::SyncUpdateList() {
             RemoveList.Add(binder);
         }
     }
+    if (AddList.Count() == 0 && RemoveList.Count() == 0) return;
     for (const DataBinderPtr& binder : AddList) UpdateSourceList.Add(binder);
     AddList.Clear();
     for (const DataBinderPtr& binder : RemoveList) UpdateSourceList.Remove(binder);
     RemoveList.Clear();
+    polled_.clear();
+    for (const DataBinderPtr& binder : UpdateSourceList) polled_.push_back(binder.get());
 }
 
 void BindUpdater::Poll(DataBinding::UpdateType point) {
-    for (const DataBinderPtr& binder : UpdateSourceList) {
+    // UpdateSource queues a binder whose target is gone.
+    for (DataBinder<>* binder : polled_) {
         if (binder->UpdateType != point) continue;
-        if (!binder->IsAlive()) {
-            StaleList.Add(binder);
-            continue;
-        }
         // Unbound since the last merge: nothing to broadcast into.
         if (binder->DataContext == nullptr) continue;
         try {

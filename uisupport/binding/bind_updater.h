@@ -2,6 +2,8 @@
 // The hidden updater "BindUpdater": polls the polled binders at the frame, the late frame and the
 // physics step. Bind and unbind only queue; the frame update merges the queues first (additions,
 // then removals), so the polled set never changes while it is walked.
+#include <vector>
+
 #include "platform/engine/ref.h"
 #include "platform/engine/script_component.h"
 #include "platform/lang/collections.h"
@@ -37,6 +39,8 @@ public:
 
 private:
     void Poll(DataBinding::UpdateType point);
+    // UpdateSourceList as plain pointers, rebuilt at the merge that changes it (the set holds them).
+    std::vector<DataBinder<>*> polled_;
 };
 
 }  // namespace Veko::DataBinding

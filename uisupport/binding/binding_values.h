@@ -21,7 +21,14 @@ struct IsRefHandle<Engine::Ref<U>> : std::true_type {};
 // Reference kinds may be null; value kinds never are.
 template <typename T>
 bool IsNullValue(const T& v) {
-    if constexpr (std::is_same_v<T, rttr::variant>) return Engine::Boxed::IsNull(v) || (v.template is_type<Engine::String>() && v.template get_value<Engine::String>().IsNull());
+    if constexpr (std::is_same_v<T, rttr::variant>) {
+        if (!v.is_valid()) return true;
+        static const rttr::type text = rttr::type::get<Engine::String>();
+        const rttr::type t = v.get_type();
+        if (t == text) return v.template get_value<Engine::String>().IsNull();
+        if (t.is_arithmetic()) return false;
+        return Engine::Boxed::IsNull(v);
+    }
     else if constexpr (std::is_same_v<T, Engine::String>) return v.IsNull();
     else if constexpr (Engine::Boxed::detail::IsSharedPtr<T>::value) return v == nullptr;
     else if constexpr (IsRefHandle<T>::value) return !v.Alive();

@@ -74,7 +74,8 @@ BindTarget BindTarget::FromValue(const rttr::variant& value) {
 
 bool BindTarget::Alive() const {
     if (engine_.Alive()) return true;
-    if (boxed_.is_valid()) return !Engine::Boxed::IsNull(boxed_);
+    // A held object stays alive while the handle holds it.
+    if (boxed_.is_valid()) return true;
     if (weak_) return Engine::Boxed::IsNull(weak_()) == false;
     return false;
 }
@@ -110,6 +111,12 @@ rttr::variant BindTarget::Instance(const rttr::type& declaringType) const {
     if (boxed_.is_valid()) return boxed_;
     if (weak_) return weak_();
     return rttr::variant();
+}
+
+rttr::instance BindTarget::InstanceFor(const rttr::type& declaringType, rttr::variant& scratch) const {
+    if (boxed_.is_valid()) return rttr::instance(boxed_);
+    scratch = Instance(declaringType);
+    return rttr::instance(scratch);
 }
 
 // ---- DataBinder<> -------------------------------------------------------------------------

@@ -6,13 +6,15 @@
 namespace Veko::DataBinding {
 
 rttr::variant Detail::ReadMember(const BindTarget& target, const Engine::Reflection::Member& member) {
-    rttr::variant instance = target.Instance(member.DeclaringType());
+    rttr::variant scratch;
+    rttr::instance instance = target.InstanceFor(member.DeclaringType(), scratch);
     if (!instance.is_valid() && !member.IsStatic()) return rttr::variant();
-    return member.GetValue(rttr::instance(instance));
+    return member.GetValue(instance);
 }
 
 void Detail::WriteMember(const BindTarget& target, const Engine::Reflection::Member& member, const rttr::variant& value) {
-    rttr::variant instance = target.Instance(member.DeclaringType());
+    rttr::variant scratch;
+    rttr::instance instance = target.InstanceFor(member.DeclaringType(), scratch);
     if (!instance.is_valid() && !member.IsStatic()) return;
     const rttr::type type = member.Type();
     rttr::variant written;
@@ -24,7 +26,7 @@ void Detail::WriteMember(const BindTarget& target, const Engine::Reflection::Mem
     } else {
         written = value;
     }
-    member.SetValue(rttr::instance(instance), written);
+    member.SetValue(instance, written);
 }
 
 Engine::String Detail::MemberKey(const rttr::type& type, const Engine::String& member, const Engine::String& key) {

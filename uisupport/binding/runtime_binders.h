@@ -43,7 +43,7 @@ namespace Detail {
 // Reads and writes a member on a target; conversion and null as the property binder writes them.
 rttr::variant ReadMember(const BindTarget& target, const Engine::Reflection::Member& member);
 void WriteMember(const BindTarget& target, const Engine::Reflection::Member& member, const rttr::variant& value);
-inline BindTarget HandleOf(const BindTarget& target) { return target; }
+inline const BindTarget& HandleOf(const BindTarget& target) { return target; }
 // "<Type short name>.<member>.<key>": the key under which a member of a bound type is published.
 Engine::String MemberKey(const rttr::type& type, const Engine::String& member, const Engine::String& key);
 // Binds each binder, then pulls its current value; and the mirror.
