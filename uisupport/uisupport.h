@@ -1,5 +1,5 @@
 #pragma once
-// UI support: data binding (binders between values and UI members by key).
+// UI support: data binding (binders between values and UI members by key) and rich-text markup.
 #include "uisupport/binding/bind_attribute.h"
 #include "uisupport/binding/bind_map.h"
 #include "uisupport/binding/bind_target.h"
@@ -10,3 +10,5 @@
 #include "uisupport/binding/type_binder.h"
 #include "uisupport/binding/type_caches.h"
 #include "uisupport/binding/u_bind.h"
+// Rich-text markup builder.
+#include "uisupport/markup/markup.h"
