@@ -10,5 +10,6 @@
 #include "uisupport/binding/type_binder.h"
 #include "uisupport/binding/type_caches.h"
 #include "uisupport/binding/u_bind.h"
+#include "uisupport/binding/widget_binders.h"
 // Rich-text markup builder.
 #include "uisupport/markup/markup.h"

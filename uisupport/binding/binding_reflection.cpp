@@ -5,6 +5,27 @@
 #include "uisupport/binding/bind_attribute.h"
 #include "uisupport/binding/bind_updater.h"
 #include "uisupport/binding/type_binder.h"
+#include "uisupport/binding/widget_binders.h"
+
+namespace {
+// A widget binder component with its settings and its editor menu path.
+template <typename T>
+void RegisterWidgetBinder(const char* name, const char* menu) {
+    using namespace Veko::DataBinding;
+    using Engine::Reflection::AsField;
+    Engine::String T::*context = &T::Context;
+    Engine::String T::*key = &T::Key;
+    DataDirection T::*direction = &T::Direction;
+    UpdateType T::*updateType = &T::UpdateType;
+    decltype(T::Target) T::*target = &T::Target;
+    Engine::RegisterComponent<T>(name)(Engine::Reflection::Attributes(AddComponentMenuAttribute{Engine::String(menu)}))
+        .property("Context", context)(AsField())
+        .property("Key", key)(AsField())
+        .property("Direction", direction)(AsField())
+        .property("UpdateType", updateType)(AsField())
+        .property("Target", target)(AsField());
+}
+}  // namespace
 
 RTTR_REGISTRATION {
     using namespace rttr;
@@ -46,4 +67,30 @@ RTTR_REGISTRATION {
         .property("Assembly", &TypeBinder::Assembly)(AsField())
         .property("Type", &TypeBinder::Type)(AsField())
         .property("Map", &TypeBinder::Map)(AsField());
+
+    RegisterWidgetBinder<CanvasGroupBinder>("Veko.DataBinding.CanvasGroupBinder", "Data Binding/CanvasGroup Binder");
+    RegisterWidgetBinder<ColorBinder>("Veko.DataBinding.ColorBinder", "Data Binding/Color Binder");
+    RegisterWidgetBinder<DropdownBinder>("Veko.DataBinding.DropdownBinder", "Data Binding/Dropdown Binder");
+    RegisterWidgetBinder<ImageBinder>("Veko.DataBinding.ImageBinder", "Data Binding/Image Binder");
+    RegisterWidgetBinder<ImageFillAmountBinder>("Veko.DataBinding.ImageFillAmountBinder",
+                                                "Data Binding/Image FillAmount Binder");
+    RegisterWidgetBinder<InputFieldBinder>("Veko.DataBinding.InputFieldBinder", "Data Binding/InputField Binder");
+    RegisterWidgetBinder<RawImageBinder>("Veko.DataBinding.RawImageBinder", "Data Binding/RawImage Binder");
+    RegisterWidgetBinder<ScrollbarBinder>("Veko.DataBinding.ScrollbarBinder", "Data Binding/Scrollbar Binder");
+    RegisterWidgetBinder<SliderBinder>("Veko.DataBinding.SliderBinder", "Data Binding/Slider Binder");
+    RegisterWidgetBinder<TextBinder>("Veko.DataBinding.TextBinder", "Data Binding/Text Binder");
+    RegisterWidgetBinder<TextFontSizeBinder>("Veko.DataBinding.TextFontSizeBinder", "Data Binding/Text FontSize Binder");
+    RegisterWidgetBinder<TextFormatValueBinder>("Veko.DataBinding.TextFormatValueBinder",
+                                                "Data Binding/Text Format Value Binder");
+    registration::class_<TextFormatValueBinder>("Veko.DataBinding.TextFormatValueBinder")
+        .property("Text", &TextFormatValueBinder::Text)(AsField());
+    RegisterWidgetBinder<ToggleBinder>("Veko.DataBinding.ToggleBinder", "Data Binding/Toggle Binder");
+    RegisterWidgetBinder<PropertyBinder>("Veko.DataBinding.PropertyBinder", "Data Binding/Property Binder");
+    registration::class_<PropertyBinder>("Veko.DataBinding.PropertyBinder")
+        .property("Property", &PropertyBinder::Property)(AsField());
+    RegisterWidgetBinder<TMPTextBinder>("Veko.DataBinding.TMPTextBinder", "Data Binding/TMP Text Binder");
+    RegisterWidgetBinder<TMPTextFormatValueBinder>("Veko.DataBinding.TMPTextFormatValueBinder",
+                                                   "Data Binding/TMP Text Format Value Binder");
+    registration::class_<TMPTextFormatValueBinder>("Veko.DataBinding.TMPTextFormatValueBinder")
+        .property("Text", &TMPTextFormatValueBinder::Text)(AsField());
 }
