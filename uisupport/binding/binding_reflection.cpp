@@ -71,6 +71,7 @@ RTTR_REGISTRATION {
     RegisterWidgetBinder<CanvasGroupBinder>("Veko.DataBinding.CanvasGroupBinder", "Data Binding/CanvasGroup Binder");
     RegisterWidgetBinder<ColorBinder>("Veko.DataBinding.ColorBinder", "Data Binding/Color Binder");
     RegisterWidgetBinder<DropdownBinder>("Veko.DataBinding.DropdownBinder", "Data Binding/Dropdown Binder");
+    RegisterWidgetBinder<DropdownListBinder>("Veko.DataBinding.DropdownListBinder", "Data Binding/Dropdown List Binder");
     RegisterWidgetBinder<ImageBinder>("Veko.DataBinding.ImageBinder", "Data Binding/Image Binder");
     RegisterWidgetBinder<ImageFillAmountBinder>("Veko.DataBinding.ImageFillAmountBinder",
                                                 "Data Binding/Image FillAmount Binder");

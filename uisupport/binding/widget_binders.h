@@ -92,6 +92,20 @@ VEKO_WIDGET_BINDER(ToggleDataBinder, EventWidgetBinder, Engine::Toggle, bool, w.
 VEKO_WIDGET_BINDER(RuntimeTMPTextBinder, PolledWidgetBinder, Engine::MeshText, Engine::String, w.Text(), w.Text(v))
 #undef VEKO_WIDGET_BINDER
 
+// The dropdown's option list object: replacing it is a change, editing it in place is not.
+using DropdownOptionList = std::shared_ptr<Engine::Dropdown::OptionList>;
+class RuntimeDropdownListBinder : public DataBinderList<Engine::Ref<Engine::Dropdown>, DropdownOptionList> {
+public:
+    bool NeedUpdate() const override { return true; }
+    DropdownOptionList Value() override {
+        Engine::Dropdown* widget = Target.Get();
+        return widget ? widget->OptionListObject() : nullptr;
+    }
+    void Value(DropdownOptionList list) override {
+        if (Engine::Dropdown* widget = Target.Get()) widget->OptionListObject(std::move(list));
+    }
+};
+
 // Publishes the number last written; writes the widget's text as String::Format of `Text` with
 // the value, in the current culture. A malformed format throws FormatException (the text stays).
 template <typename TComponent>
@@ -179,6 +193,7 @@ public:
 class CanvasGroupBinder : public PolledComponentBinder<Engine::CanvasGroup, float, RuntimeCanvasGroupBinder> {};
 class ColorBinder : public PolledComponentBinder<Engine::Graphic, Engine::Color, RuntimeColorBinder> {};
 class DropdownBinder : public ComponentBinder<Engine::Dropdown, int32_t, RuntimeDropdownBinder> {};
+class DropdownListBinder : public PolledComponentBinder<Engine::Dropdown, DropdownOptionList, RuntimeDropdownListBinder> {};
 class ImageBinder : public PolledComponentBinder<Engine::Image, Engine::Ref<Engine::Sprite>, RuntimeImageBinder> {};
 class ImageFillAmountBinder : public PolledComponentBinder<Engine::Image, float, RuntimeImageFillAmountBinder> {};
 class InputFieldBinder : public ComponentBinder<Engine::InputField, Engine::String, RuntimeInputDataBinder> {};

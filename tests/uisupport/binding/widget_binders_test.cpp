@@ -97,6 +97,22 @@ TEST_F(BindingTest, DropdownDestinationTakesAnIndex) {
     EXPECT_EQ(dropdown->Value(), 2);
 }
 
+TEST_F(BindingTest, DropdownListBroadcastsAReplacedListNotAnEditedOne) {
+    auto [source, sb] = Place<DropdownListBinder, Engine::Dropdown>("list", DataDirection::Source);
+    auto [sink, kb] = Place<DropdownListBinder, Engine::Dropdown>("list", DataDirection::Target);
+    EXPECT_EQ(sink->OptionListObject(), source->OptionListObject()) << "pulled at enable";
+    auto replaced = std::make_shared<Engine::Dropdown::OptionList>(
+        Engine::Dropdown::OptionList{Engine::Dropdown::OptionData(String("a"))});
+    source->OptionListObject(replaced);
+    Frame();
+    EXPECT_EQ(sink->OptionListObject(), replaced);
+    auto other = std::make_shared<Engine::Dropdown::OptionList>();
+    sink->OptionListObject(other);
+    source->AddOptions(std::vector<String>{String("b")});
+    Frame();
+    EXPECT_EQ(sink->OptionListObject(), other) << "an edit in place is no change";
+}
+
 TEST_F(BindingTest, PropertyBinderPollsAtTheFrameWhateverItsUpdateType) {
     auto [group, binder] = Place<PropertyBinder, Engine::CanvasGroup>("alpha", DataDirection::Source,
         [](Engine::CanvasGroup& g, PropertyBinder& b) {
