@@ -1,3 +1,4 @@
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/lang/culture_info.h"
 #include "tests/uisupport/binding/binding_fixture.h"
@@ -151,8 +152,27 @@ TEST_F(BindingTest, GoneOrMalformedTargetsWriteNothing) {
     auto lonely = unset->AddComponent<TextBinder>();
     lonely->Key = String("f");
     unset->SetActive(true);
-    EXPECT_FALSE(log.Messages(Engine::LogType::Warning).empty()) << ::testing::PrintToString(log.Entries().size());
+    EXPECT_FALSE(log.Messages(Engine::LogType::Warning).empty());
     Frame();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BindingTest, ASceneAssetPlacesTheChain) {
+    auto templ = Engine::Resources::Load<Engine::SceneObject>("Tests/UiSupport/SliderChain");
+    ASSERT_TRUE(templ);
+    auto panel = Engine::Object::Instantiate(templ);
+    auto slider = Engine::SceneObject::Find("BindingSlider")->GetComponent<Engine::Slider>();
+    auto label = Engine::SceneObject::Find("BindingLabel")->GetComponent<Engine::Text>();
+    auto formatted = Engine::SceneObject::Find("BindingFormatted")->GetComponent<Engine::Text>();
+    ASSERT_TRUE(slider && label && formatted);
+    slider->Value(0.5f);
+    EXPECT_EQ(label->GetText(), String("0.5"));
+    EXPECT_EQ(formatted->GetText(), String("0.5"));
+    slider->Value(0.25f);
+    EXPECT_EQ(formatted->GetText(), String("0.3")) << "{0:F1}";
 }
 
 }  // namespace
