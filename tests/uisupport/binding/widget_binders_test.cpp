@@ -89,6 +89,18 @@ TEST_F(BindingTest, DestinationsWithoutASourceAreReset) {
     EXPECT_EQ(group->Alpha(), 0.0f);
 }
 
+TEST_F(BindingTest, EnablingPushesASourceAndPullsADestination) {
+    auto [slider, sb] = Place<SliderBinder, Engine::Slider>("p", DataDirection::Source,
+                                                          [](Engine::Slider& s, SliderBinder&) { s.Value(0.7f); });
+    auto [text, tb] = Place<TextBinder, Engine::Text>("p", DataDirection::Target);
+    EXPECT_EQ(text->GetText(), String("0.7")) << "pulled from the source";
+    sb->Enabled(false);
+    sb->Enabled(true);
+    EXPECT_EQ(sb->Binder()->PreviousData, 0.7f) << "kept across disable and enable";
+    auto [image, ib] = Place<ImageBinder, Engine::Image>("nosprite", DataDirection::Target);
+    EXPECT_FALSE(image->Sprite());
+}
+
 TEST_F(BindingTest, DropdownDestinationTakesAnIndex) {
     auto [dropdown, binder] = Place<DropdownBinder, Engine::Dropdown>("i", DataDirection::Target,
         [](Engine::Dropdown& d, DropdownBinder&) { d.AddOptions(std::vector<String>{String("a"), String("b"), String("c")}); });
