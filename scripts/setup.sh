@@ -10,6 +10,7 @@ packages=(
   libssl-dev zlib1g-dev libicu-dev
   libbullet-dev libbox2d-dev
   libstb-dev libtinyexr-dev
+  libfreexl-dev libzip-dev libpugixml-dev
 )
 
 missing=()

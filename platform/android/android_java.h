@@ -4,8 +4,9 @@
 // AndroidJavaObject resolve names against that registry. An unknown class, method or field, or a
 // result that does not convert to the asked type, raises AndroidJavaException.
 //
-// Java answers reach the game as UnitySendMessage-style calls: JavaBridge::SendMessage queues a
-// message for a named scene object, delivered on the main thread in the next input phase.
+// Java answers reach the game as messages to a named scene object: JavaBridge::SendMessage queues
+// the object's name, a method name and a text argument, delivered on the main thread in the next
+// input phase.
 #include <functional>
 #include <map>
 #include <memory>

@@ -1,3 +1,4 @@
+#include "platform/engine/phase_registry.h"
 #include "platform/anim/animation.h"
 
 #include <algorithm>
@@ -11,21 +12,11 @@
 
 namespace Engine {
 namespace {
-std::vector<Ref<Animation>>& Registry() {
-    static std::vector<Ref<Animation>> all;
-    return all;
-}
-void EnsureHook() {
-    static const bool installed = [] {
-        Host::AddHook(HostPhase::Render, [] {
-            auto& all = Registry();
-            std::erase_if(all, [](const Ref<Animation>& a) { return !a; });
-            for (const Ref<Animation>& a : std::vector<Ref<Animation>>(all))
-                if (Animation* p = a.Get(); p != nullptr && p->IsActiveAndEnabled()) p->Advance(Time::DeltaTime());
-        });
-        return true;
-    }();
-    (void)installed;
+PhaseRegistry<Animation>& Animations() {
+    static PhaseRegistry<Animation> animations(HostPhase::PreRender, [](Animation& a) {
+        if (a.IsActiveAndEnabled()) a.Advance(Time::DeltaTime());
+    });
+    return animations;
 }
 }  // namespace
 
@@ -37,8 +28,7 @@ float AnimationState::NormalizedTime() const {
 void AnimationState::NormalizedTime(float value) { time_ = value * Length(); }
 
 void Animation::ComponentAwake() {
-    EnsureHook();
-    Registry().push_back(Ref<Animation>(this));
+    Animations().Add(*this);
 }
 
 void Animation::ComponentEnabled() {

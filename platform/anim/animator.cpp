@@ -1,3 +1,4 @@
+#include "platform/engine/phase_registry.h"
 #include "platform/anim/animator.h"
 
 #include <algorithm>
@@ -13,32 +14,17 @@
 
 namespace Engine {
 namespace {
-std::vector<Ref<Animator>>& Registry() {
-    static std::vector<Ref<Animator>> all;
-    return all;
+// Animators in physics mode advance inside each fixed step, the others once per frame.
+void Tick(Animator& a, bool physics) {
+    if (!a.IsActiveAndEnabled()) return;
+    if ((a.UpdateMode() == AnimatorUpdateMode::AnimatePhysics) != physics) return;
+    a.Update(a.UpdateMode() == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
-void Tick(bool physics) {
-    auto& all = Registry();
-    all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<Animator>& a) { return !a; }), all.end());
-    const std::vector<Ref<Animator>> snapshot = all;  // events may add or destroy animators
-    for (const Ref<Animator>& a : snapshot) {
-        Animator* p = a.Get();
-        if (p == nullptr || !p->IsActiveAndEnabled()) continue;
-        const bool wantsPhysics = p->UpdateMode() == AnimatorUpdateMode::AnimatePhysics;
-        if (wantsPhysics != physics) continue;
-        const float dt = p->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-        p->Update(dt);
-    }
-}
-
-void EnsureHooks() {
-    static const bool installed = [] {
-        Host::AddHook(HostPhase::Render, [] { Tick(false); });
-        Host::AddHook(HostPhase::PhysicsStep, [] { Tick(true); });
-        return true;
-    }();
-    (void)installed;
+PhaseRegistry<Animator>& Animators() {
+    static PhaseRegistry<Animator> animators({{HostPhase::PreRender, [](Animator& a) { Tick(a, false); }},
+                                              {HostPhase::PhysicsStep, [](Animator& a) { Tick(a, true); }}});
+    return animators;
 }
 
 uint32_t Crc32(const std::string& text) {
@@ -59,8 +45,7 @@ bool AnimatorStateInfo::IsName(const String& name) const {
 }
 
 void Animator::ComponentAwake() {
-    EnsureHooks();
-    Registry().push_back(Ref<Animator>(this));
+    Animators().Add(*this);
 }
 
 void Animator::RuntimeAnimatorController(const Ref<AnimatorController>& value) {

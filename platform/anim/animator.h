@@ -3,7 +3,7 @@
 // animator's speed, parameters that drive the controller's transitions, animation events
 // delivered by name to the object's components, and optional cross-fades.
 //
-// Animators advance in the render phase (after LateUpdate) or, with AnimatePhysics, in each
+// Animators advance in the pre-render phase (after LateUpdate) or, with AnimatePhysics, in each
 // fixed step; Update(dt) advances one by hand.
 #include <cstdint>
 #include <vector>

@@ -1,3 +1,4 @@
+#include "platform/engine/phase_registry.h"
 #include "platform/audio/audio_source.h"
 
 #include <algorithm>
@@ -20,23 +21,11 @@ ListenerState& Listener() {
     return state;
 }
 
-std::vector<Ref<AudioSource>>& Registry() {
-    static std::vector<Ref<AudioSource>> all;
-    return all;
-}
-
-void EnsureHook() {
-    static const bool installed = [] {
-        Host::AddHook(HostPhase::Render, [] {
-            if (Listener().Paused) return;
-            auto& all = Registry();
-            all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<AudioSource>& s) { return !s; }), all.end());
-            for (const Ref<AudioSource>& s : std::vector<Ref<AudioSource>>(all))
-                if (AudioSource* p = s.Get()) p->Advance(Time::UnscaledDeltaTime());
-        });
-        return true;
-    }();
-    (void)installed;
+PhaseRegistry<AudioSource>& Sources() {
+    static PhaseRegistry<AudioSource> sources(HostPhase::PreRender, [](AudioSource& s) {
+        if (!Listener().Paused) s.Advance(Time::UnscaledDeltaTime());
+    });
+    return sources;
 }
 }  // namespace
 
@@ -46,8 +35,7 @@ bool AudioListener::Pause() { return Listener().Paused; }
 void AudioListener::Pause(bool value) { Listener().Paused = value; }
 
 void AudioSource::ComponentAwake() {
-    EnsureHook();
-    Registry().push_back(Ref<AudioSource>(this));
+    Sources().Add(*this);
 }
 
 void AudioSource::ComponentEnabled() {

@@ -14,6 +14,7 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/data_asset_registry.h"
+#include "platform/engine/held_class.h"
 #include "platform/engine/project_settings.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
@@ -21,6 +22,7 @@
 #include "platform/math/animation_curve.h"
 #include "platform/math/color.h"
 #include "platform/math/color32.h"
+#include "platform/math/gradient.h"
 #include "platform/math/layer_mask.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/rect.h"
@@ -49,6 +51,13 @@ std::string Describe(const Json& j) {
         default: return "a whole number";
     }
 }
+
+// A registered class of an object and the object as that class: fields are looked up level by
+// level, so a field registered on a base class is found for every derived class.
+struct FieldLevel {
+    rttr::type Type = rttr::type::get<void>();
+    rttr::variant Instance;
+};
 
 // One object of the file while it is built.
 struct Node {
@@ -139,7 +148,7 @@ public:
         for (auto& pending : pendingComponents_) {
             for (auto it = pending.Source->begin(); it != pending.Source->end(); ++it) {
                 if (it.key() == kTypeKey) continue;
-                SetField(pending.Instance, pending.Type, pending.Target, it.key(), it.value(), pending.Holder,
+                SetField(pending.Levels, pending.Target, it.key(), it.value(), pending.Holder,
                          pending.Where + "." + it.key());
             }
         }
@@ -150,17 +159,16 @@ public:
 
     // ---- data assets ----
 
-    void ApplyFields(const rttr::variant& instance, const rttr::type& type, const Json& j, const std::string& where) {
+    void ApplyFields(const std::vector<FieldLevel>& levels, const Json& j, const std::string& where) {
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (it.key() == kTypeKey) continue;
-            SetField(instance, type, nullptr, it.key(), it.value(), nullptr, where + it.key());
+            SetField(levels, nullptr, it.key(), it.value(), nullptr, where + it.key());
         }
     }
 
 private:
     struct PendingComponent {
-        rttr::variant Instance;
-        rttr::type Type = rttr::type::get<void>();
+        std::vector<FieldLevel> Levels;
         Engine::Component* Target = nullptr;
         Node* Holder = nullptr;
         const Json* Source = nullptr;
@@ -229,16 +237,26 @@ private:
             Problem(where, "the component \"" + typeName + "\" could not be added");
             return;
         }
-        pendingComponents_.push_back(
-            {type->AsInstance(*component), type->RttrType(), component, &holder, &j, holder.Path + "[" + typeName + "]"});
+        std::vector<FieldLevel> levels;
+        for (const ComponentType* level : ReflectedLevels(*component))
+            levels.push_back({level->RttrType(), level->AsInstance(*component)});
+        pendingComponents_.push_back({std::move(levels), component, &holder, &j, holder.Path + "[" + typeName + "]"});
     }
 
     // ---- fields ----
 
-    void SetField(const rttr::variant& instance, const rttr::type& type, Component* component, const std::string& name,
+    void SetField(const std::vector<FieldLevel>& levels, Component* component, const std::string& name,
                   const Json& value, Node* holder, const std::string& where) {
-        rttr::property prop = type.get_property(name);
-        if (!prop.is_valid()) {
+        const FieldLevel* level = nullptr;
+        rttr::property prop = rttr::type::get<void>().get_property(name);
+        for (const FieldLevel& l : levels) {
+            prop = l.Type.get_property(name);
+            if (prop.is_valid()) {
+                level = &l;
+                break;
+            }
+        }
+        if (level == nullptr) {
             // Behaviours keep their switch outside the registered fields.
             if (name == "Enabled" && component != nullptr) {
                 if (auto* b = dynamic_cast<Behaviour*>(component)) {
@@ -254,7 +272,7 @@ private:
             Problem(where, "the field cannot be written");
             return;
         }
-        rttr::instance target(instance);
+        rttr::instance target(level->Instance);
         rttr::variant current = prop.get_value(target);
         rttr::variant converted;
         if (!Convert(value, prop.get_type(), current, converted, holder, where)) return;
@@ -579,18 +597,137 @@ private:
             Problem(where, "a " + std::string(t.get_name()) + " cannot be made");
             return false;
         }
+        Fill(t, out, j, holder, where);
+        return true;
+    }
+
+    // Sets the fields of `object` (a record, or a held object's pointer) named in `j`, as of class `t`.
+    void Fill(const rttr::type& t, const rttr::variant& object, const Json& j, Node* holder, const std::string& where) {
+        rttr::instance inner(object);
         for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.key() == kTypeKey && IsHeldPointer(object.get_type())) continue;
             const std::string field = where + "." + it.key();
             rttr::property p = t.get_property(it.key());
             if (!p.is_valid()) {
                 Problem(field, "unknown field");
                 continue;
             }
-            rttr::instance inner(out);
             rttr::variant value;
             if (Convert(it.value(), p.get_type(), p.get_value(inner), value, holder, field) && !p.set_value(inner, value))
                 Problem(field, "the value could not be set");
         }
+    }
+
+    // A held object (std::shared_ptr field): null, or an object of its fields, optionally naming its
+    // class (the field's class or one derived from it) in "$type". An object already held of that
+    // class is filled in place; otherwise a new one is made.
+    bool Held(const Json& j, const rttr::type& t, const rttr::variant& current, rttr::variant& out, Node* holder,
+              const std::string& where) {
+        const rttr::type base = t.get_wrapped_type().get_raw_type();
+        if (j.is_null()) {
+            out = NullHeld(t);
+            if (!out.is_valid()) Problem(where, "the class " + std::string(base.get_name()) + " is not a held class");
+            return out.is_valid();
+        }
+        if (!j.is_object()) {
+            Problem(where, "expected null or an object of " + std::string(base.get_name()) + " fields, found " + Describe(j));
+            return false;
+        }
+        rttr::type cls = base;
+        if (auto it = j.find(kTypeKey); it != j.end()) {
+            const std::string name = it->is_string() ? it->get<std::string>() : it->dump();
+            cls = rttr::type::get_by_name(name);
+            if (!it->is_string() || !IsHeldClass(cls)) {
+                Problem(where, "unknown held class \"" + name + "\" in \"$type\"");
+                return false;
+            }
+            if (!cls.is_derived_from(base)) {
+                Problem(where, "the class \"" + name + "\" is not a " + std::string(base.get_name()));
+                return false;
+            }
+        }
+        if (current.is_valid() && HeldClassOf(current) == cls) {
+            out = current;
+        } else {
+            std::string problem;
+            out = MakeHeld(cls, t, problem);
+            if (!out.is_valid()) {
+                Problem(where, problem);
+                return false;
+            }
+        }
+        Fill(cls, out, j, holder, where);
+        return true;
+    }
+
+    // A gradient: {"ColorKeys": [...], "AlphaKeys": [...], "Mode": number or name}; a colour key is
+    // {"Color": [r, g, b], "Time": t} or [r, g, b, t], an alpha key {"Alpha": a, "Time": t} or [a, t].
+    bool GradientValue(const Json& j, const rttr::variant& current, rttr::variant& out, const std::string& where) {
+        if (!j.is_object()) {
+            Problem(where, "expected a gradient object, found " + Describe(j));
+            return false;
+        }
+        Gradient gradient = current.is_type<Gradient>() ? current.get_value<Gradient>() : Gradient();
+        std::vector<GradientColorKey> colors = gradient.ColorKeys();
+        std::vector<GradientAlphaKey> alphas = gradient.AlphaKeys();
+        // Reads one key as numbers: a list of `count`, or an object of the named fields.
+        auto key = [&](const Json& k, const std::string& at, const char* first, std::size_t firstSize, float* f) {
+            const std::size_t count = firstSize + 1;
+            if (k.is_array()) return Numbers(k, f, count, count, at);
+            if (!k.is_object()) {
+                Problem(at, "expected a key list or object, found " + Describe(k));
+                return false;
+            }
+            bool ok = true;
+            for (auto m = k.begin(); m != k.end(); ++m) {
+                if (m.key() == first) {
+                    if (firstSize == 1) {
+                        if (m->is_number()) f[0] = m->get<float>();
+                        else ok = (Problem(at + "." + first, "expected a number, found " + Describe(*m)), false);
+                    } else {
+                        float c[4] = {0, 0, 0, 1};
+                        if (!Numbers(*m, c, 3, 4, at + "." + first)) ok = false;
+                        for (std::size_t i = 0; i < 3; ++i) f[i] = c[i];
+                    }
+                } else if (m.key() == "Time") {
+                    if (m->is_number()) f[firstSize] = m->get<float>();
+                    else ok = (Problem(at + ".Time", "expected a number, found " + Describe(*m)), false);
+                } else {
+                    Problem(at + "." + m.key(), "unknown field");
+                }
+            }
+            return ok;
+        };
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string at = where + "." + it.key();
+            const bool isColor = it.key() == "ColorKeys";
+            if (isColor || it.key() == "AlphaKeys") {
+                if (!it->is_array()) {
+                    Problem(at, "expected a list of keys, found " + Describe(*it));
+                    continue;
+                }
+                if (isColor) colors.clear();
+                else alphas.clear();
+                for (std::size_t i = 0; i < it->size(); ++i) {
+                    float f[4] = {0, 0, 0, 0};
+                    if (!key((*it)[i], at + "[" + std::to_string(i) + "]", isColor ? "Color" : "Alpha", isColor ? 3 : 1, f))
+                        continue;
+                    if (isColor) colors.emplace_back(Color(f[0], f[1], f[2], 1.0f), f[3]);
+                    else alphas.emplace_back(f[0], f[1]);
+                }
+            } else if (it.key() == "Mode") {
+                rttr::variant mode;
+                if (Enumeration(*it, rttr::type::get<GradientMode>(), mode, at)) gradient.Mode(mode.get_value<GradientMode>());
+            } else {
+                Problem(at, "unknown field");
+            }
+        }
+        if (colors.empty() || alphas.empty()) {
+            Problem(where, "a gradient needs at least one colour key and one alpha key");
+            return false;
+        }
+        gradient.SetKeys(std::move(colors), std::move(alphas));
+        out = gradient;
         return true;
     }
 
@@ -684,6 +821,8 @@ private:
         }
         if (t == type::get<LayerMask>()) return Mask(j, out, where);
         if (t == type::get<AnimationCurve>()) return Curve(j, out, where);
+        if (t == type::get<Gradient>()) return GradientValue(j, current, out, where);
+        if (IsHeldPointer(t)) return Held(j, t, current, out, holder, where);
         if (t.is_sequential_container()) return Sequence(j, current, out, holder, where);
         if (t.is_class() && !t.get_properties().empty()) return Nested(j, t, current, out, holder, where);
         Problem(where, "fields of type " + std::string(t.get_name()) + " cannot be read from an asset");
@@ -763,7 +902,10 @@ Ref<DataAsset> AssetLoader::LoadDataAsset(const String& path, std::string_view j
     const std::string p = path.ToUtf8();
     asset->Name(String(p.substr(p.rfind('/') == std::string::npos ? 0 : p.rfind('/') + 1)));
     Loader loader(path);
-    loader.ApplyFields(type->AsInstance(*asset), type->RttrType(), root, "");
+    std::vector<FieldLevel> levels;
+    for (const DataAssetType* level : DataAssetLevels(*asset, *type))
+        levels.push_back({level->RttrType(), level->AsInstance(*asset)});
+    loader.ApplyFields(levels, root, "");
     asset->Awake();
     asset->OnEnable();
     return Ref<DataAsset>(asset);

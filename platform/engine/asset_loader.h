@@ -12,9 +12,14 @@
 // Field values: numbers, bools, texts; enumerations by number (or member name); vectors,
 // quaternions and rectangles as number lists; colours as [r, g, b(, a)] floats; layer masks as
 // lists of layer names; curves as key lists ([time, value(, inTangent, outTangent)] or key
-// objects) or { "Keys": [...], "PreWrapMode": n, "PostWrapMode": n }; lists as lists; registered
-// classes as objects of their fields; references as null, { "$ref": "relative/path" } to an
-// object of the same file (optionally with "$component": type name), or { "$asset": "resource/path" }.
+// objects) or { "Keys": [...], "PreWrapMode": n, "PostWrapMode": n }; gradients as
+// { "ColorKeys": [[r, g, b, time] or {"Color", "Time"}], "AlphaKeys": [[alpha, time] or {"Alpha",
+// "Time"}], "Mode": n or name }; lists as lists; registered classes as objects of their fields;
+// held objects (std::shared_ptr of a held class, held_class.h) as null or objects of their fields,
+// with "$type" naming a derived class (an object already held of that class is filled in place);
+// references as null, { "$ref": "relative/path" } to an object of the same file (optionally with
+// "$component": type name), or { "$asset": "resource/path" }. A field registered on a base class
+// (component or data asset) is found for every derived class.
 // A reference path walks from the object that holds the field: names go down to the first child
 // of that name, ".." goes up (above a top-level object are the file's top-level objects), a
 // leading "/" starts at the file's top level.

@@ -19,6 +19,14 @@ void Detail::AddDataAssetType(DataAssetType type) {
     Types().insert_or_assign(key, std::move(type));
 }
 
+std::vector<const DataAssetType*> Detail::DataAssetLevels(const DataAsset& asset, const DataAssetType& own) {
+    std::vector<const DataAssetType*> levels{&own};
+    for (const auto& [name, type] : Types()) {
+        if (&type != &own && type.RttrType() != own.RttrType() && type.IsInstance(asset)) levels.push_back(&type);
+    }
+    return levels;
+}
+
 const DataAssetType* FindDataAssetType(const String& name) {
     auto it = Types().find(name.Utf16());
     return it == Types().end() ? nullptr : &it->second;

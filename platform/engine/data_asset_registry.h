@@ -7,6 +7,7 @@
 //       Engine::RegisterDataAsset<GeneralSetting>("GeneralSetting");
 //   }
 #include <type_traits>
+#include <vector>
 
 #include <rttr/type.h>
 #include <rttr/variant.h>
@@ -26,6 +27,9 @@ struct DataAssetType {
 
 namespace Detail {
 void AddDataAssetType(DataAssetType type);
+// The registered data-asset classes `asset` is an instance of: its own class first, then its
+// registered bases (so a field registered on a base is found for every derived class).
+std::vector<const DataAssetType*> DataAssetLevels(const DataAsset& asset, const DataAssetType& own);
 }  // namespace Detail
 
 // The registered class of that name, or null.

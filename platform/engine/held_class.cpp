@@ -4,6 +4,7 @@
 #include <rttr/constructor.h>
 #include <rttr/instance.h>
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Engine::Detail {
@@ -17,9 +18,23 @@ std::unordered_set<rttr::type::type_id>& HeldClasses() {
     static std::unordered_set<rttr::type::type_id> classes;
     return classes;
 }
+// An empty pointer per held class's std::shared_ptr type.
+std::unordered_map<rttr::type::type_id, rttr::variant>& Nulls() {
+    static std::unordered_map<rttr::type::type_id, rttr::variant> nulls;
+    return nulls;
+}
 }  // namespace
 
-void AddHeldClass(const rttr::type& type) { HeldClasses().insert(type.get_id()); }
+void AddHeldClass(const rttr::type& type, rttr::variant null) {
+    HeldClasses().insert(type.get_id());
+    const rttr::type::type_id pointer = null.get_type().get_id();
+    Nulls().insert_or_assign(pointer, std::move(null));
+}
+
+rttr::variant NullHeld(const rttr::type& field) {
+    auto it = Nulls().find(field.get_id());
+    return it == Nulls().end() ? rttr::variant() : it->second;
+}
 
 bool IsHeldClass(const rttr::type& type) { return HeldClasses().contains(type.get_id()); }
 

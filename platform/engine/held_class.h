@@ -20,13 +20,14 @@
 #include <rttr/type.h>
 #include <rttr/variant.h>
 
+#include <memory>
 #include <string>
 #include <type_traits>
 
 namespace Engine {
 
 namespace Detail {
-void AddHeldClass(const rttr::type& type);
+void AddHeldClass(const rttr::type& type, rttr::variant null);
 }  // namespace Detail
 
 template <typename T>
@@ -35,7 +36,7 @@ rttr::registration::class_<T> RegisterHeldClass(const char* name) {
                   "a held class needs a default constructor");
     rttr::registration::class_<T>(name).template constructor<>();  // made as std::shared_ptr<T>
     rttr::type::register_wrapper_converter_for_base_classes<std::shared_ptr<T>>();
-    Detail::AddHeldClass(rttr::type::get<T>());
+    Detail::AddHeldClass(rttr::type::get<T>(), rttr::variant(std::shared_ptr<T>()));
     return rttr::registration::class_<T>(name);
 }
 
@@ -47,6 +48,8 @@ bool IsHeldClass(const rttr::type& type);
 // A new default object of class `made` as a value of the std::shared_ptr field type `field`;
 // empty, with `problem` telling why, when `made` is no held class or no `field` can hold it.
 rttr::variant MakeHeld(const rttr::type& made, const rttr::type& field, std::string& problem);
+// An empty std::shared_ptr of the field type `field` (a held class's), or empty.
+rttr::variant NullHeld(const rttr::type& field);
 // The class of the object a held value (std::shared_ptr) points to: its own class when it declares
 // RTTR_ENABLE, else the pointer's class; invalid for null.
 rttr::type HeldClassOf(const rttr::variant& held);

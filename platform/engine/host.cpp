@@ -70,6 +70,7 @@ void TearDown() {
     for (auto& s : world.Scenes) handles.push_back(s->Handle);
     for (int32_t h : handles) world.UnloadScene(h);
     for (int32_t h : handles) world.RemoveScene(h);
+    RunHooks(HostPhase::Shutdown);
     state.Started = false;
     state.QuitRequested = false;
 }
@@ -115,20 +116,22 @@ void RunFrame(float deltaTime) {
     world.ResumeWaiters(Detail::World::WaitQueue::Frame);
     // 7. LateUpdate.
     world.TickLateUpdate();
-    // 8. Render.
+    // 8. Pre-render: state that is drawn.
+    RunHooks(HostPhase::PreRender);
+    // 9. Render.
     RunHooks(HostPhase::Render);
-    // 9. End-of-frame routines.
+    // 10. End-of-frame routines.
     world.ResumeWaiters(Detail::World::WaitQueue::EndOfFrame);
-    // 10. Pending destruction.
+    // 11. Pending destruction.
     world.RunPendingDestroys(time.Time);
     world.InFrame = false;
-    // 11. Pending scene load.
+    // 12. Pending scene load.
     if (world.HasPendingLoad) {
         world.HasPendingLoad = false;
         const String name = std::exchange(world.PendingLoad, String());
         world.LoadSceneNow(name);
     }
-    // 12. Post-frame hooks.
+    // 13. Post-frame hooks.
     RunHooks(HostPhase::PostFrame);
 
     if (State().QuitRequested) TearDown();

@@ -11,11 +11,13 @@
 //   6. routines waiting for the next frame, for time or for a condition (yielded in an earlier
 //      frame)
 //   7. LateUpdate
-//   8. render hooks
-//   9. routines waiting for the end of the frame
-//  10. pending destruction
-//  11. pending scene load
-//  12. post-frame hooks
+//   8. pre-render hooks
+//   9. render hooks
+//  10. routines waiting for the end of the frame
+//  11. pending destruction
+//  12. pending scene load
+//  13. post-frame hooks
+// docs/architecture.md keeps the same list with what each module does in each phase.
 // Other platform modules plug into phases with AddHook instead of editing the host.
 #include <cstdint>
 #include <functional>
@@ -27,9 +29,12 @@ namespace Engine {
 enum class HostPhase {
     PhysicsStep,  // inside each fixed step, before FixedUpdate (Time reads the fixed step)
     Input,        // before Start / Update
-    Render,       // after LateUpdate
+    PreRender,    // after LateUpdate: what changes what is drawn (UI canvases, animation,
+                  // particles, trails, agents, players), so every camera sees this frame's state
+    Render,       // after PreRender: drawing only (cameras, then the immediate-mode GUI)
     PostFrame,    // after destruction and scene load
     Quit,         // at quit, after OnApplicationQuit and before the scenes are torn down
+    Shutdown,     // at quit, after the scenes are torn down (every OnDisable and OnDestroy ran)
 };
 
 class Host {
@@ -48,7 +53,8 @@ public:
     static void Run();
     // Ends the application: at the end of the current frame, or at once outside a frame:
     // OnApplicationQuit on every script, the quit hooks, then every scene is torn down
-    // (OnDisable, OnDestroy).
+    // (OnDisable, OnDestroy), then the shutdown hooks (the preferences are saved there, so a value
+    // set while the scenes unload is kept).
     static void Quit();
     static bool IsPlaying();
     static bool IsQuitting();

@@ -245,7 +245,8 @@ PreferencesStore& Shared() {
             Host::AddPauseHook([](bool paused) {
                 if (paused) Preferences::Save();
             });
-            Host::AddHook(HostPhase::Quit, [] { Preferences::Save(); });
+            // After the scenes are torn down: a save manager's OnDestroy at quit still counts.
+            Host::AddHook(HostPhase::Shutdown, [] { Preferences::Save(); });
             return true;
         }();
         (void)hooked;

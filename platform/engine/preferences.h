@@ -3,7 +3,8 @@
 //
 // `PreferencesStore` is bound to a folder and reads its file when made; `Preferences` is the
 // process-wide store over `Application::PersistentDataPath()`, made on first use and saved at
-// application pause and quit. Reading a key with the getter of another kind answers the default.
+// application pause and at shutdown, after the scenes are torn down (a value set in an OnDestroy
+// at quit is kept). Reading a key with the getter of another kind answers the default.
 // Main-thread use is intended; a mutex guards the values because save back-ends may call from a
 // worker.
 #include <cstdint>

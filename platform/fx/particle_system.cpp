@@ -1,3 +1,4 @@
+#include "platform/engine/phase_registry.h"
 #include "platform/fx/particle_system.h"
 
 #include <algorithm>
@@ -13,26 +14,12 @@ namespace {
 // The shortest duration a system runs; a zero duration would never advance.
 constexpr double kMinDuration = 0.05;
 
-std::vector<Ref<ParticleSystem>>& Registry() {
-    static std::vector<Ref<ParticleSystem>> all;
-    return all;
-}
-
-void EnsureHook() {
-    static const bool installed = [] {
-        Host::AddHook(HostPhase::Render, [] {
-            auto& all = Registry();
-            all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<ParticleSystem>& s) { return !s; }), all.end());
-            // A snapshot: stop actions may destroy or deactivate systems, and enabling adds new ones.
-            const std::vector<Ref<ParticleSystem>> snapshot(all);
-            for (const Ref<ParticleSystem>& s : snapshot) {
-                ParticleSystem* p = s.Get();
-                if (p != nullptr && p->Owner().ActiveInHierarchy()) p->FrameUpdate(Time::DeltaTime(), Time::UnscaledDeltaTime());
-            }
-        });
-        return true;
-    }();
-    (void)installed;
+// Stop actions may destroy or deactivate systems, and enabling adds new ones: the walk allows it.
+PhaseRegistry<ParticleSystem>& Systems() {
+    static PhaseRegistry<ParticleSystem> systems(HostPhase::PreRender, [](ParticleSystem& p) {
+        if (p.Owner().ActiveInHierarchy()) p.FrameUpdate(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    });
+    return systems;
 }
 }  // namespace
 
@@ -47,8 +34,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& fn) {
 }
 
 void ParticleSystem::ComponentAwake() {
-    EnsureHook();
-    Registry().push_back(Ref<ParticleSystem>(this));
+    Systems().Add(*this);
 }
 
 void ParticleSystem::ComponentEnabled() {

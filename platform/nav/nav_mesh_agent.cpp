@@ -1,3 +1,4 @@
+#include "platform/engine/phase_registry.h"
 #include "platform/nav/nav_mesh_agent.h"
 
 #include <algorithm>
@@ -11,29 +12,18 @@
 
 namespace Engine {
 namespace {
-std::vector<Ref<NavMeshAgent>>& Registry() {
-    static std::vector<Ref<NavMeshAgent>> all;
-    return all;
-}
-void EnsureHook() {
-    static const bool installed = [] {
-        // Agents move after Update, so scripts see this frame's steering in the next one.
-        Host::AddHook(HostPhase::Render, [] {
-            auto& all = Registry();
-            std::erase_if(all, [](const Ref<NavMeshAgent>& a) { return !a; });
-            for (const Ref<NavMeshAgent>& a : std::vector<Ref<NavMeshAgent>>(all))
-                if (NavMeshAgent* p = a.Get(); p != nullptr && p->IsActiveAndEnabled()) p->Advance(Time::DeltaTime());
-        });
-        return true;
-    }();
-    (void)installed;
+// Agents move after LateUpdate, so scripts see this frame's steering in the next one.
+PhaseRegistry<NavMeshAgent>& Agents() {
+    static PhaseRegistry<NavMeshAgent> agents(HostPhase::PreRender, [](NavMeshAgent& a) {
+        if (a.IsActiveAndEnabled()) a.Advance(Time::DeltaTime());
+    });
+    return agents;
 }
 Vector3 Flat(Vector3 v) { return Vector3(v.X, 0.0f, v.Z); }
 }  // namespace
 
 void NavMeshAgent::ComponentAwake() {
-    EnsureHook();
-    Registry().push_back(Ref<NavMeshAgent>(this));
+    Agents().Add(*this);
 }
 
 void NavMeshAgent::ComponentEnabled() { position_ = Owner().TransformRef().Position(); }

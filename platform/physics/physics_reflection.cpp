@@ -64,24 +64,21 @@ RTTR_REGISTRATION {
                   Setter(&Rigidbody::CollisionDetectionMode))
         .property("Interpolation", Getter(&Rigidbody::Interpolation), Setter(&Rigidbody::Interpolation))
         .property("SleepThreshold", Getter(&Rigidbody::SleepThreshold), Setter(&Rigidbody::SleepThreshold));
-    // The loader looks fields up on the exact class, so each collider repeats the base's IsTrigger.
-    RegisterComponent<Collider>("Collider");
+    // Fields of the base class serve every collider (the loader and Instantiate walk the bases).
+    RegisterComponent<Collider>("Collider").property("IsTrigger", Getter(&Collider::IsTrigger),
+                                                     Setter(&Collider::IsTrigger));
     RegisterComponent<BoxCollider>("BoxCollider")
-        .property("IsTrigger", Getter(&Collider::IsTrigger), Setter(&Collider::IsTrigger))
         .property("Center", Getter(&BoxCollider::Center), Setter(&BoxCollider::Center))
         .property("Size", Getter(&BoxCollider::Size), Setter(&BoxCollider::Size));
     RegisterComponent<SphereCollider>("SphereCollider")
-        .property("IsTrigger", Getter(&Collider::IsTrigger), Setter(&Collider::IsTrigger))
         .property("Center", Getter(&SphereCollider::Center), Setter(&SphereCollider::Center))
         .property("Radius", Getter(&SphereCollider::Radius), Setter(&SphereCollider::Radius));
     RegisterComponent<CapsuleCollider>("CapsuleCollider")
-        .property("IsTrigger", Getter(&Collider::IsTrigger), Setter(&Collider::IsTrigger))
         .property("Center", Getter(&CapsuleCollider::Center), Setter(&CapsuleCollider::Center))
         .property("Radius", Getter(&CapsuleCollider::Radius), Setter(&CapsuleCollider::Radius))
         .property("Height", Getter(&CapsuleCollider::Height), Setter(&CapsuleCollider::Height))
         .property("Direction", Getter(&CapsuleCollider::Direction), Setter(&CapsuleCollider::Direction));
     RegisterComponent<MeshCollider>("MeshCollider")
-        .property("IsTrigger", Getter(&Collider::IsTrigger), Setter(&Collider::IsTrigger))
         .property("Convex", Getter(&MeshCollider::Convex), Setter(&MeshCollider::Convex))
         .property("MeshBounds", Getter(&MeshCollider::MeshBounds), Setter(&MeshCollider::MeshBounds))
         .property("Points", Getter(&MeshCollider::Points), Setter(&MeshCollider::Points));
@@ -98,22 +95,16 @@ RTTR_REGISTRATION {
         .property("Drag", Getter(&Rigidbody2D::Drag), Setter(&Rigidbody2D::Drag))
         .property("AngularDrag", Getter(&Rigidbody2D::AngularDrag), Setter(&Rigidbody2D::AngularDrag))
         .property("FreezeRotation", Getter(&Rigidbody2D::FreezeRotation), Setter(&Rigidbody2D::FreezeRotation));
-    RegisterComponent<Collider2D>("Collider2D");
-    RegisterComponent<BoxCollider2D>("BoxCollider2D")
+    RegisterComponent<Collider2D>("Collider2D")
         .property("IsTrigger", Getter(&Collider2D::IsTrigger), Setter(&Collider2D::IsTrigger))
-        .property("Offset", Getter(&Collider2D::Offset), Setter(&Collider2D::Offset))
+        .property("Offset", Getter(&Collider2D::Offset), Setter(&Collider2D::Offset));
+    RegisterComponent<BoxCollider2D>("BoxCollider2D")
         .property("Size", Getter(&BoxCollider2D::Size), Setter(&BoxCollider2D::Size));
     RegisterComponent<CircleCollider2D>("CircleCollider2D")
-        .property("IsTrigger", Getter(&Collider2D::IsTrigger), Setter(&Collider2D::IsTrigger))
-        .property("Offset", Getter(&Collider2D::Offset), Setter(&Collider2D::Offset))
         .property("Radius", Getter(&CircleCollider2D::Radius), Setter(&CircleCollider2D::Radius));
     RegisterComponent<PolygonCollider2D>("PolygonCollider2D")
-        .property("IsTrigger", Getter(&Collider2D::IsTrigger), Setter(&Collider2D::IsTrigger))
-        .property("Offset", Getter(&Collider2D::Offset), Setter(&Collider2D::Offset))
         .property("Points", Getter(&PolygonCollider2D::Points), Setter(&PolygonCollider2D::Points))
         .property("Paths", Getter(&PolygonCollider2D::Paths), Setter(&PolygonCollider2D::Paths));
     RegisterComponent<EdgeCollider2D>("EdgeCollider2D")
-        .property("IsTrigger", Getter(&Collider2D::IsTrigger), Setter(&Collider2D::IsTrigger))
-        .property("Offset", Getter(&Collider2D::Offset), Setter(&Collider2D::Offset))
         .property("Points", Getter(&EdgeCollider2D::Points), Setter(&EdgeCollider2D::Points));
 }

@@ -1,3 +1,4 @@
+#include "platform/engine/phase_registry.h"
 #include "platform/render/trail_renderer.h"
 
 #include <string>
@@ -10,29 +11,16 @@
 
 namespace Engine {
 namespace {
-std::vector<Ref<TrailRenderer>>& Trails() {
-    static std::vector<Ref<TrailRenderer>> all;
-    return all;
-}
 // Trails sample every frame, with or without a camera drawing; a second PrepareFrame in the same
 // frame (from a camera) finds nothing new to record.
-void EnsureHook() {
-    static const bool installed = [] {
-        Host::AddHook(HostPhase::Render, [] {
-            auto& all = Trails();
-            std::erase_if(all, [](const Ref<TrailRenderer>& t) { return !t; });
-            for (const Ref<TrailRenderer>& t : std::vector<Ref<TrailRenderer>>(all))
-                if (TrailRenderer* p = t.Get()) p->PrepareFrame();
-        });
-        return true;
-    }();
-    (void)installed;
+PhaseRegistry<TrailRenderer>& Trails() {
+    static PhaseRegistry<TrailRenderer> trails(HostPhase::PreRender, [](TrailRenderer& t) { t.PrepareFrame(); });
+    return trails;
 }
 }  // namespace
 
 void TrailRenderer::ComponentAwake() {
-    EnsureHook();
-    Trails().push_back(Ref<TrailRenderer>(this));
+    Trails().Add(*this);
 }
 
 Vector3 TrailRenderer::GetPosition(int32_t index) const {

@@ -1,3 +1,4 @@
+#include "platform/engine/phase_registry.h"
 #include "platform/render/video_player.h"
 
 #include <algorithm>
@@ -18,22 +19,11 @@ std::map<std::u16string, UrlMedia>& Urls() {
     static std::map<std::u16string, UrlMedia> urls;
     return urls;
 }
-std::vector<Ref<VideoPlayer>>& Registry() {
-    static std::vector<Ref<VideoPlayer>> all;
-    return all;
-}
-void EnsureHook() {
-    static const bool installed = [] {
-        Host::AddHook(HostPhase::Render, [] {
-            auto& all = Registry();
-            std::erase_if(all, [](const Ref<VideoPlayer>& v) { return !v; });
-            // A snapshot: an event handler may add or destroy players.
-            for (const Ref<VideoPlayer>& v : std::vector<Ref<VideoPlayer>>(all))
-                if (VideoPlayer* p = v.Get(); p != nullptr && p->IsActiveAndEnabled()) p->Advance(Time::UnscaledDeltaTime());
-        });
-        return true;
-    }();
-    (void)installed;
+PhaseRegistry<VideoPlayer>& Players() {
+    static PhaseRegistry<VideoPlayer> players(HostPhase::PreRender, [](VideoPlayer& p) {
+        if (p.IsActiveAndEnabled()) p.Advance(Time::UnscaledDeltaTime());
+    });
+    return players;
 }
 }  // namespace
 
@@ -51,8 +41,7 @@ void VideoPlayer::RegisterUrl(const String& url, uint64_t frameCount, double fra
 }
 
 void VideoPlayer::ComponentAwake() {
-    EnsureHook();
-    Registry().push_back(Ref<VideoPlayer>(this));
+    Players().Add(*this);
 }
 
 void VideoPlayer::ComponentEnabled() {

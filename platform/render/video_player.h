@@ -2,7 +2,7 @@
 // Video playback as a timing model: no frames are decoded. A clip gives length and frame rate;
 // a url must name media registered with RegisterUrl (there is no decoder to read files), else
 // preparing it raises ErrorReceived. Preparing completes in the next frame (PrepareCompleted);
-// Play prepares first when needed. Time advances in the render phase by the unscaled frame time
+// Play prepares first when needed. Time advances in the pre-render phase by the unscaled frame time
 // times PlaybackSpeed; at the end the player raises LoopPointReached and either wraps (IsLooping)
 // or stops at the end.
 #include <cstdint>

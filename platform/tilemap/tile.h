@@ -13,8 +13,8 @@ enum class TileFlags : int32_t {
     None = 0,
     LockColor = 1,      // SetColor on the cell is ignored
     LockTransform = 2,  // SetTransformMatrix on the cell is ignored
-    InstantiateGameObjectRuntimeOnly = 4,
-    KeepGameObjectRuntimeOnly = 8,
+    InstantiateSceneObjectRuntimeOnly = 4,  // the tile's scene object is made only while playing
+    KeepSceneObjectRuntimeOnly = 8,         // and kept only while playing
     LockAll = 3,
 };
 constexpr TileFlags operator|(TileFlags a, TileFlags b) { return TileFlags(int32_t(a) | int32_t(b)); }

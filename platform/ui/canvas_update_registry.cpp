@@ -107,7 +107,8 @@ void Walk(Engine::Transform& t, Canvas* canvas, const Engine::RectTransform& roo
 void CanvasUpdateRegistry::EnsureInstalled() {
     Detail::UiTypesRegistered();
     static const bool installed = [] {
-        Host::AddHook(HostPhase::Render, [] { PerformUpdate(); });
+        // Before any camera draws: a camera hook added before the first canvas sees this frame's UI.
+        Host::AddHook(HostPhase::PreRender, [] { PerformUpdate(); });
         return true;
     }();
     (void)installed;

@@ -1,5 +1,5 @@
 #pragma once
-// The UI update that runs before drawing each frame (the host's render phase) and on
+// The UI update that runs before drawing each frame (the host's pre-render phase) and on
 // Canvas::ForceUpdateCanvases:
 //   1. cross fades advance; canvas scalers set their canvases' scale
 //   2. screen-space root canvases cover the screen; every RectTransform is synced with its anchors

@@ -3,6 +3,7 @@
 // Physics sources only.
 #include <cstdint>
 #include <exception>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,6 +27,41 @@ struct PairMemory {
 // a must be the lower instance id.
 inline uint64_t PairKey(int32_t a, int32_t b) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
+
+// A pair of colliders met in this step, the one of the lower instance id first (the order its
+// events take), with its range in the step's list of touching points (contacts only).
+template <typename State>
+struct PairOf {
+    uint64_t Key = 0;
+    State* A = nullptr;
+    State* B = nullptr;
+    int32_t FirstRef = 0;
+    int32_t RefCount = 0;
+};
+
+template <typename State>
+PairOf<State> MakePair(State* x, State* y) {
+    const int32_t ix = x->Owner->GetInstanceID(), iy = y->Owner->GetInstanceID();
+    return ix < iy ? PairOf<State>{PairKey(ix, iy), x, y} : PairOf<State>{PairKey(iy, ix), y, x};
+}
+
+// The entry of `pair` in a key-sorted list being built from sorted hits: the last entry when it
+// has the same key, else a new one whose points start at `firstRef`.
+template <typename State>
+PairOf<State>& EntryFor(std::vector<PairOf<State>>& pairs, const PairOf<State>& pair, size_t firstRef) {
+    if (pairs.empty() || pairs.back().Key != pair.Key) {
+        pairs.push_back(pair);
+        pairs.back().FirstRef = static_cast<int32_t>(firstRef);
+        pairs.back().RefCount = 0;
+    }
+    return pairs.back();
+}
+
+// The touching points of a pair.
+template <typename Point, typename State>
+std::span<const Point> PointsOf(const PairOf<State>& pair, const std::vector<Point>& refs) {
+    return std::span<const Point>(refs).subspan(static_cast<size_t>(pair.FirstRef), static_cast<size_t>(pair.RefCount));
 }
 
 // Adds a collider record to a world's lists (Owner, Registered, Generation, flags).
@@ -225,5 +261,34 @@ void DeliverEvents(std::vector<PairEvent<typename Traits::ColliderT, typename Tr
     }
     (void)flag;
 }
+
+// A world's pair bookkeeping: this step's trigger and contact pairs (sorted by key), what the last
+// step had, and the events built from comparing the two.
+template <typename State, typename C, typename Report>
+struct PairBook {
+    std::vector<PairOf<State>> Triggers, Contacts;
+    std::vector<PairMemory> LastTriggers, LastContacts;
+    std::vector<PairEvent<C, Report>> Events;
+    bool Delivering = false;
+
+    // This step's events, triggers first; side(self, other, pair or null, selfIsA) builds a
+    // contact report.
+    template <typename Side>
+    void BuildStepEvents(const std::unordered_map<int32_t, State*>& byId, uint8_t triggerBit, uint8_t contactBit,
+                         Side&& side) {
+        Events.clear();
+        BuildEvents(Triggers, LastTriggers, byId, false, triggerBit, contactBit, Events, side);
+        BuildEvents(Contacts, LastContacts, byId, true, triggerBit, contactBit, Events, side);
+    }
+    template <typename Traits>
+    void Deliver() {
+        DeliverEvents<Traits>(Events, Delivering);
+    }
+    // A new world remembers no pair.
+    void Forget() {
+        LastTriggers.clear();
+        LastContacts.clear();
+    }
+};
 
 }  // namespace Engine::Detail

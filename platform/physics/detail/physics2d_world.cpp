@@ -168,10 +168,9 @@ void Physics2DWorld::CreateWorld() {
 }
 
 void Physics2DWorld::DestroyWorldIfEmpty() {
-    if (!world_ || inStep_ || delivering_ || !colliders_.empty() || !bodies_.empty()) return;
+    if (!world_ || inStep_ || pairs_.Delivering || !colliders_.empty() || !bodies_.empty()) return;
     world_.reset();
-    lastTriggers_.clear();
-    lastContacts_.clear();
+    pairs_.Forget();
 }
 
 // ---- registration ---------------------------------------------------------------------------
@@ -577,15 +576,11 @@ void Physics2DWorld::CollectPairs() {
     auto layersMeet = [&](const Collider2DState& a, const Collider2DState& b) {
         return ((matrix_[static_cast<size_t>(a.Layer)] >> b.Layer) & 1u) != 0;
     };
-    auto entry = [](Collider2DState* x, Collider2DState* y) {
-        const int32_t ix = x->Owner->GetInstanceID(), iy = y->Owner->GetInstanceID();
-        return ix < iy ? Pair2D{PairKey(ix, iy), x, y, 0, 0} : Pair2D{PairKey(iy, ix), y, x, 0, 0};
-    };
     auto byKey = [](const Pair2D& x, const Pair2D& y) { return x.Key < y.Key; };
 
     // Triggers: our own overlap pass, so that every pair with a body meets (kinematic and
     // static ones too, which Box2D leaves out).
-    triggers_.clear();
+    pairs_.Triggers.clear();
     for (Collider2DState* t : colliders_) {
         if (!t->Trigger || t->Fixtures.empty()) continue;
         b2AABB box = t->Fixtures.front()->GetAABB(0);
@@ -604,13 +599,13 @@ void Physics2DWorld::CollectPairs() {
                     break;
                 }
             }
-            if (touching) triggers_.push_back(entry(t, o));
+            if (touching) pairs_.Triggers.push_back(MakePair(t, o));
         }
     }
-    std::sort(triggers_.begin(), triggers_.end(), byKey);
-    triggers_.erase(std::unique(triggers_.begin(), triggers_.end(),
+    std::sort(pairs_.Triggers.begin(), pairs_.Triggers.end(), byKey);
+    pairs_.Triggers.erase(std::unique(pairs_.Triggers.begin(), pairs_.Triggers.end(),
                                 [](const Pair2D& x, const Pair2D& y) { return x.Key == y.Key; }),
-                    triggers_.end());
+                    pairs_.Triggers.end());
 
     // Contacts: Box2D's touching contacts, grouped by collider pair.
     struct Hit {
@@ -623,22 +618,17 @@ void Physics2DWorld::CollectPairs() {
         Collider2DState* a = ColliderOf(c->GetFixtureA());
         Collider2DState* b = ColliderOf(c->GetFixtureB());
         if (a == nullptr || b == nullptr || a == b) continue;
-        Pair2D p = entry(a, b);
+        Pair2D p = MakePair(a, b);
         hits.push_back({p, {c, p.A == a}});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.Pair.Key < y.Pair.Key; });
-    contacts_.clear();
+    pairs_.Contacts.clear();
     contactRefs_.clear();
     for (const Hit& h : hits) {
-        if (contacts_.empty() || contacts_.back().Key != h.Pair.Key) {
-            contacts_.push_back(h.Pair);
-            contacts_.back().FirstContact = static_cast<int32_t>(contactRefs_.size());
-        }
+        EntryFor(pairs_.Contacts, h.Pair, contactRefs_.size()).RefCount += 1;
         contactRefs_.push_back(h.Ref);
-        contacts_.back().ContactCount += 1;
     }
 
-    events_.clear();
     auto velocityOf = [](const Collider2DState& c) {
         if (c.Body == nullptr || c.Body->Body == nullptr) return b2Vec2(0, 0);
         return c.Body->Driven ? c.Body->Body->GetLinearVelocity() : c.Body->PreStepVelocity;
@@ -651,8 +641,7 @@ void Physics2DWorld::CollectPairs() {
         if (self.Body != nullptr) col.OtherRigidbody = Ref<Rigidbody2D>(self.Body->Owner);
         col.RelativeVelocity = FromB2(velocityOf(other) - velocityOf(self));
         if (pair == nullptr) return col;
-        for (int32_t k = 0; k < pair->ContactCount; ++k) {
-            const Contact2DRef& ref = contactRefs_[static_cast<size_t>(pair->FirstContact + k)];
+        for (const Contact2DRef& ref : PointsOf(*pair, contactRefs_)) {
             b2WorldManifold wm;
             ref.Contact->GetWorldManifold(&wm);
             const b2Manifold* m = ref.Contact->GetManifold();
@@ -674,10 +663,9 @@ void Physics2DWorld::CollectPairs() {
         }
         return col;
     };
-    BuildEvents(triggers_, lastTriggers_, byId_, false, HearsTrigger2D, HearsCollision2D, events_, side);
-    BuildEvents(contacts_, lastContacts_, byId_, true, HearsTrigger2D, HearsCollision2D, events_, side);
+    pairs_.BuildStepEvents(byId_, HearsTrigger2D, HearsCollision2D, side);
 }
 
-void Physics2DWorld::Deliver() { DeliverEvents<Traits2D>(events_, delivering_); }
+void Physics2DWorld::Deliver() { pairs_.Deliver<Traits2D>(); }
 
 }  // namespace Engine::Detail

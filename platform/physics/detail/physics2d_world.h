@@ -61,13 +61,7 @@ struct Body2DState {
     bool WantSleep = false;
 };
 
-struct Pair2D {
-    uint64_t Key = 0;
-    Collider2DState* A = nullptr;
-    Collider2DState* B = nullptr;
-    int32_t FirstContact = 0;
-    int32_t ContactCount = 0;
-};
+using Pair2D = PairOf<Collider2DState>;
 
 struct Contact2DRef {
     b2Contact* Contact;
@@ -86,7 +80,7 @@ public:
     void Sync();
     void Step(float dt);
     bool InStep() const { return inStep_; }
-    bool Delivering() const { return delivering_; }
+    bool Delivering() const { return pairs_.Delivering; }
     b2World* World() { return world_.get(); }
     const std::vector<Collider2DState*>& Colliders() const { return colliders_; }
     void ApplyBodySettings(Body2DState& b);
@@ -123,13 +117,10 @@ private:
     std::unordered_map<int32_t, Collider2DState*> byId_;
     bool structureDirty_ = true;
     bool inStep_ = false;
-    bool delivering_ = false;
     std::vector<uint32_t> matrix_;
 
-    std::vector<Pair2D> triggers_, contacts_;
+    PairBook<Collider2DState, Collider2D, Collision2D> pairs_;
     std::vector<Contact2DRef> contactRefs_;
-    std::vector<PairMemory> lastTriggers_, lastContacts_;
-    std::vector<PairEvent<Collider2D, Collision2D>> events_;
 };
 
 inline b2Vec2 ToB2(Vector2 v) { return b2Vec2(v.X, v.Y); }

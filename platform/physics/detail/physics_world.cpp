@@ -208,14 +208,13 @@ void PhysicsWorld::CreateWorld() {
 
 // A fresh Bullet world for every populated period, so identical scenes step identically.
 void PhysicsWorld::DestroyWorldIfEmpty() {
-    if (!world_ || inStep_ || delivering_ || !colliders_.empty() || !bodies_.empty()) return;
+    if (!world_ || inStep_ || pairs_.Delivering || !colliders_.empty() || !bodies_.empty()) return;
     world_.reset();
     solver_.reset();
     broadphase_.reset();
     dispatcher_.reset();
     config_.reset();
-    lastTriggers_.clear();
-    lastContacts_.clear();
+    pairs_.Forget();
 }
 
 // ---- registration ---------------------------------------------------------------------------
@@ -727,33 +726,26 @@ void PhysicsWorld::CollectPairs() {
             ColliderState* c0 = ColliderOf(m->getBody0(), pt.m_index0);
             ColliderState* c1 = ColliderOf(m->getBody1(), pt.m_index1);
             if (c0 == nullptr || c1 == nullptr || !LayersMeet(c0->Layer, c1->Layer)) continue;
-            const int32_t id0 = c0->Owner->GetInstanceID(), id1 = c1->Owner->GetInstanceID();
-            const bool zeroFirst = id0 < id1;
-            hits.push_back({zeroFirst ? PairKey(id0, id1) : PairKey(id1, id0), static_cast<uint32_t>(hits.size()),
-                            zeroFirst ? c0 : c1, zeroFirst ? c1 : c0, trigger, {m, j, zeroFirst}});
+            const PairEntry pair = MakePair(c0, c1);
+            hits.push_back({pair, static_cast<uint32_t>(hits.size()), trigger, {m, j, pair.A == c0}});
         }
     }
     std::sort(hits.begin(), hits.end(), [](const PairHit& x, const PairHit& y) {
         if (x.Trigger != y.Trigger) return x.Trigger;
-        return x.Key != y.Key ? x.Key < y.Key : x.Order < y.Order;
+        return x.Pair.Key != y.Pair.Key ? x.Pair.Key < y.Pair.Key : x.Order < y.Order;
     });
-    triggers_.clear();
-    contacts_.clear();
+    pairs_.Triggers.clear();
+    pairs_.Contacts.clear();
     points_.clear();
     for (const PairHit& h : hits) {
-        std::vector<PairEntry>& list = h.Trigger ? triggers_ : contacts_;
-        if (list.empty() || list.back().Key != h.Key) {
-            list.push_back({h.Key, h.A, h.B, static_cast<int32_t>(points_.size()), 0});
-        }
+        PairEntry& entry = EntryFor(h.Trigger ? pairs_.Triggers : pairs_.Contacts, h.Pair, points_.size());
         if (!h.Trigger) {
             points_.push_back(h.Point);
-            list.back().PointCount += 1;
+            entry.RefCount += 1;
         }
     }
 
     // Enter / stay / exit against the last step, and the events with someone to hear them.
-    auto& events = events_;
-    events.clear();
     auto velocityOf = [](const ColliderState& c) {
         if (c.Body == nullptr || !c.Body->InWorld) return Vector3();
         return c.Body->Tag.Dynamic ? c.Body->PreStepVelocity : FromBt(c.Body->Body->getLinearVelocity());
@@ -764,8 +756,7 @@ void PhysicsWorld::CollectPairs() {
         if (other.Body != nullptr) col.Rigidbody = Ref<Rigidbody>(other.Body->Owner);
         col.RelativeVelocity = velocityOf(other) - velocityOf(self);
         if (pair == nullptr) return col;
-        for (int32_t k = 0; k < pair->PointCount; ++k) {
-            const ContactRef& ref = points_[static_cast<size_t>(pair->FirstPoint + k)];
+        for (const ContactRef& ref : PointsOf(*pair, points_)) {
             const btManifoldPoint& pt = ref.Manifold->getContactPoint(ref.Index);
             // Bullet's normal points from body 1 towards body 0.
             const bool selfIsBody0 = ref.AIsBody0 == selfIsA;
@@ -781,10 +772,9 @@ void PhysicsWorld::CollectPairs() {
         }
         return col;
     };
-    BuildEvents(triggers_, lastTriggers_, byId_, false, HearsTrigger, HearsCollision, events, side);
-    BuildEvents(contacts_, lastContacts_, byId_, true, HearsTrigger, HearsCollision, events, side);
+    pairs_.BuildStepEvents(byId_, HearsTrigger, HearsCollision, side);
 }
 
-void PhysicsWorld::Deliver() { DeliverEvents<Traits3D>(events_, delivering_); }
+void PhysicsWorld::Deliver() { pairs_.Deliver<Traits3D>(); }
 
 }  // namespace Engine::Detail

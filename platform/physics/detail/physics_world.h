@@ -79,13 +79,7 @@ struct BodyState {
 };
 
 // A touching pair of colliders of this step; a has the lower instance id.
-struct PairEntry {
-    uint64_t Key = 0;
-    ColliderState* A = nullptr;
-    ColliderState* B = nullptr;
-    int32_t FirstPoint = 0;  // contacts: range in the step's point list
-    int32_t PointCount = 0;
-};
+using PairEntry = PairOf<ColliderState>;
 
 struct ContactRef {
     const btPersistentManifold* Manifold;
@@ -95,10 +89,8 @@ struct ContactRef {
 
 // One touching point of this step, before grouping into pairs.
 struct PairHit {
-    uint64_t Key;
+    PairEntry Pair;
     uint32_t Order;  // Bullet's order, so equal keys sort the same way every run
-    ColliderState* A;
-    ColliderState* B;
     bool Trigger;
     ContactRef Point;
 };
@@ -118,7 +110,7 @@ public:
     // One step of dt seconds with write-back and callbacks.
     void Step(float dt);
     bool InStep() const { return inStep_; }
-    bool Delivering() const { return delivering_; }
+    bool Delivering() const { return pairs_.Delivering; }
     bool HasWorld() const { return world_ != nullptr; }
     btDiscreteDynamicsWorld* World() { return world_.get(); }
 
@@ -165,15 +157,12 @@ private:
     std::unordered_map<int32_t, ColliderState*> byId_;
     bool structureDirty_ = true;
     bool inStep_ = false;
-    bool delivering_ = false;
     std::vector<uint32_t> matrix_;  // collision mask per layer in use
 
-    // Pairs of this step and memory of the last one.
-    std::vector<PairEntry> triggers_, contacts_;
+    // Pairs of this step, memory of the last one, events.
+    PairBook<ColliderState, Collider, Collision> pairs_;
     std::vector<ContactRef> points_;
     std::vector<PairHit> hits_;
-    std::vector<PairMemory> lastTriggers_, lastContacts_;
-    std::vector<PairEvent<Collider, Collision>> events_;  // built events of this step
 };
 
 // A Bullet shape for a collider description at a transform scale; volume for mass weighting.

@@ -41,17 +41,25 @@ public:
 TEST_F(Frames, OneFrameRunsItsPhasesInOrder) {
     Hook(HostPhase::PhysicsStep, "Physics");
     Hook(HostPhase::Input, "Input");
-    Hook(HostPhase::Render, "Render");
+    Hook(HostPhase::Render, "Render");  // added before the pre-render hook, still runs after it
+    Hook(HostPhase::PreRender, "PreRender");
     Hook(HostPhase::PostFrame, "PostFrame");
+    Hook(HostPhase::Quit, "Quit");
+    Hook(HostPhase::Shutdown, "Shutdown");
     Ref<Phases> p = SceneObject::Create("P")->AddComponent<Phases>();
     Host::Step(0.02f);
-    EXPECT_THAT(TakeJournal(), ElementsAre("Start", "Physics", "FixedUpdate", "Input", "Update", "LateUpdate", "Render",
-                                           "PostFrame"))
+    EXPECT_THAT(TakeJournal(), ElementsAre("Start", "Physics", "FixedUpdate", "Input", "Update", "LateUpdate",
+                                           "PreRender", "Render", "PostFrame"))
         << "a script made before the frame starts before its fixed steps";
     Object::Destroy(p->SceneObject());
     Host::Step(0.02f);
-    EXPECT_THAT(TakeJournal(), ElementsAre("Physics", "FixedUpdate", "Input", "Update", "LateUpdate", "Render",
-                                           "EndOfFrame", "OnDestroy", "PostFrame"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("Physics", "FixedUpdate", "Input", "Update", "LateUpdate", "PreRender",
+                                           "Render", "EndOfFrame", "OnDestroy", "PostFrame"));
+    SceneObject::Create("Q")->AddComponent<EngineTest::Recorder>();
+    Host::Step(0.0f);
+    TakeJournal();
+    Host::Quit();
+    EXPECT_THAT(TakeJournal(), ElementsAre("Q.OnApplicationQuit", "Quit", "Q.OnDisable", "Q.OnDestroy", "Shutdown"));
 }
 
 class Spawner : public ScriptComponent {

@@ -9,6 +9,8 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/host.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/script_component.h"
 #include "platform/lang/exceptions.h"
 #include "platform/lang/log.h"
 #include "tests/platform/engine/temp_folder.h"
@@ -185,6 +187,32 @@ TEST_F(PreferencesTest, WrongShapeCountsAsDamage) {
         EXPECT_EQ(DamagedCopies().size(), 1u);
         EXPECT_EQ(log.Messages(LogType::Error).size(), 1u);
     }
+}
+
+class SavesOnQuit : public ScriptComponent {
+public:
+    void OnApplicationQuit() override { Preferences::SetInt("Quit", 1); }
+    void OnDisable() override { Preferences::SetInt("Disable", 2); }
+    void OnDestroy() override { Preferences::SetInt("Destroy", 3); }
+};
+
+TEST_F(PreferencesTest, WhatTheScenesSetWhileTheyUnloadAtQuitIsSaved) {
+    Application::PersistentDataPath(String(folder_.Path().string()));
+    Preferences::Reload();
+    Preferences::DeleteAll();
+    Host::Start();
+    SceneObject::Create("Saver")->AddComponent<SavesOnQuit>();
+    Ref<SceneObject> kept = SceneObject::Create("Kept");
+    kept->AddComponent<SavesOnQuit>();
+    Object::DontDestroyOnLoad(kept);
+    Host::Step(0.02f);
+    Host::Quit();
+    PreferencesStore saved(folder_.Path());
+    EXPECT_EQ(saved.GetInt("Quit"), 1);
+    EXPECT_EQ(saved.GetInt("Disable"), 2);
+    EXPECT_EQ(saved.GetInt("Destroy"), 3);
+    Host::Reset();
+    Application::PersistentDataPath(String());
 }
 
 TEST_F(PreferencesTest, ProcessWideStoreFollowsThePersistentFolderAndSavesAtQuit) {

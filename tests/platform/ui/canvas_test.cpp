@@ -30,6 +30,28 @@ TEST_F(CanvasTest, OverlayCanvasCoversTheScreenInPixels) {
     EXPECT_EQ(canvas->DrawOrder().size(), 1u);
 }
 
+// Canvases update in the pre-render phase, so a render hook (a camera's) added before the first
+// canvas existed still sees this frame's UI.
+TEST_F(CanvasTest, RenderHooksSeeThisFramesLayout) {
+    std::vector<float> seen;
+    Ref<Image> image;
+    const int32_t hook = Host::AddHook(HostPhase::Render, [&] {
+        if (image) seen.push_back(RectTransformLayout::GetWorldCorners(*image->RectTransform())[0].X);
+    });
+    Ref<Canvas> canvas = MakeCanvas();
+    image = MakeWidget<Image>("Image", RectOf(canvas), {0, 0}, {100, 50});
+    image->RectTransform()->AnchorMin({1, 0});
+    image->RectTransform()->AnchorMax({1, 0});
+    image->RectTransform()->Pivot({1, 0});
+    Frame();
+    Screen::SetResolution(1000, 600, false);
+    Frame();
+    Host::RemoveHook(hook);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FLOAT_EQ(seen[0], 700.0f);
+    EXPECT_FLOAT_EQ(seen[1], 900.0f) << "laid out for this frame's screen before the render hooks";
+}
+
 TEST_F(CanvasTest, ScalerFitsTheReferenceResolution) {
     struct Case {
         enum CanvasScaler::ScreenMatchMode Mode;
