@@ -55,16 +55,10 @@ Engine::BindingFlags& TypeCaches::DefaultBindingFlags() {
     return flags;
 }
 
-Engine::String TypeCaches::SimpleName(const Assembly& assembly) {
-    std::u16string_view full = assembly.FullName().View();
-    auto end = full.find_first_of(u", ");
-    return Engine::String(std::u16string(full.substr(0, end)));
-}
-
 TypeCaches::AssemblyPtr TypeCaches::GetAssemblyByName(const Engine::String& assemblyName) {
     if (assemblyName.IsNull() || assemblyName.Length() == 0) return nullptr;
     for (const AssemblyPtr& assembly : Assemblies())
-        if (SimpleName(*assembly) == assemblyName) return assembly;
+        if (assembly->Name() == assemblyName) return assembly;
     return nullptr;
 }
 
@@ -83,12 +77,7 @@ const std::vector<rttr::type>& TypeCaches::GetAssemblyTypes(const AssemblyPtr& a
     auto& cache = TheCaches().assemblyTypes;
     auto it = cache.find(assembly.get());
     if (it != cache.end()) return it->second;
-    std::vector<rttr::type> types;
-    for (const rttr::type& t : rttr::type::get_types()) {
-        if (!(t.is_class() || t.is_enumeration()) || t.is_wrapper() || t.is_pointer() || t.is_template_instantiation())
-            continue;
-        if (Veko::Types::AssemblyOf(t).get() == assembly.get()) types.push_back(t);
-    }
+    std::vector<rttr::type> types = assembly->GetTypes();
     return cache.emplace(assembly.get(), std::move(types)).first->second;
 }
 

@@ -43,8 +43,6 @@ public:
     // Which members the caches see; starts as every member (instance and static, any access).
     static Engine::BindingFlags& DefaultBindingFlags();
 
-    // The assembly's simple name: its full name up to the first comma or blank.
-    static Engine::String SimpleName(const Assembly& assembly);
     // The first assembly of that simple name; null for an empty name or no match.
     static AssemblyPtr GetAssemblyByName(const Engine::String& assemblyName);
     // Invalid when the assembly is not found, the name is empty or no type has it.

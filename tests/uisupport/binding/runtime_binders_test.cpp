@@ -235,7 +235,7 @@ TEST_F(BindingTest, TypeCachesLookups) {
     EXPECT_EQ(fields.size(), 2u);
 
     ASSERT_TRUE(TypeCaches::GetAssemblyByName(String("UiTest")));
-    EXPECT_EQ(TypeCaches::SimpleName(*TypeCaches::GetAssemblyByName(String("Veko"))), String("Veko"));
+    EXPECT_EQ(TypeCaches::GetAssemblyByName(String("Veko"))->Name(), String("Veko"));
     EXPECT_FALSE(TypeCaches::GetAssemblyByName(String("")));
     EXPECT_FALSE(TypeCaches::GetAssemblyByName(String("UiTest, Version=1.0.0.0"))) << "by simple name";
     EXPECT_EQ(TypeCaches::GetTypeByName(String("UiTest"), String("UiTest.PlayerData")), type);
