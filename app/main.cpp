@@ -13,6 +13,7 @@
 #include "platform/engine/transform.h"
 #include "platform/lang/exceptions.h"
 #include "platform/math/global_random.h"
+#include "uisupport/binding/bind_updater.h"
 
 int main(int argc, char** argv) {
     int frames = 300;
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     try {
         Engine::GlobalRandom::InitState(seed);
         Engine::Resources::InstallSceneLoader();
+        // The hidden binding updater exists in every run, so authored binders poll from frame one.
+        Veko::DataBinding::BindUpdater::Init();
         Engine::Host::Start("Scenes/Start");
         auto vehicle = Engine::SceneObject::Find("Vehicle");
         if (!vehicle) {

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/engine/scene_object.h"
+#include "platform/lang/boxed.h"
 
 namespace Engine {
 
@@ -72,6 +73,10 @@ void RegisterRefType() {
             return t != nullptr ? rttr::variant(Ref<T>(t)) : rttr::variant();
         }};
     Detail::RegisterRefTypeEntry(entry);
+    Boxed::detail::RegisterHandleFunction(rttr::type::get<Ref<T>>(), [](const rttr::variant& v) -> int32_t {
+        const Ref<T>& r = v.get_value<Ref<T>>();
+        return r.Alive() ? r.InstanceId() : 0;
+    });
 }
 
 template <typename T>

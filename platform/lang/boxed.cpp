@@ -14,6 +14,13 @@
 namespace Engine::Boxed {
 namespace {
 
+// RTTR looks a type up on every type::get; the hot paths compare against these.
+template <typename T>
+const rttr::type& TypeOf() {
+    static const rttr::type type = rttr::type::get<T>();
+    return type;
+}
+
 using OwnerFunctions = detail::ReferenceFunctions;
 
 // Filled while types are registered (start-up), read afterwards; the lock keeps late
@@ -22,6 +29,7 @@ struct Registry {
     std::shared_mutex mutex;
     std::unordered_map<rttr::type, OwnerFunctions> owners;
     std::unordered_map<rttr::type, int32_t (*)(const rttr::variant&)> hashes;
+    std::unordered_map<rttr::type, int32_t (*)(const rttr::variant&)> handles;
 };
 
 Registry& TheRegistry() {
@@ -96,6 +104,22 @@ void detail::RegisterHashFunction(const rttr::type& t, int32_t (*hash)(const rtt
     r.hashes[t] = hash;
 }
 
+void detail::RegisterHandleFunction(const rttr::type& t, int32_t (*liveId)(const rttr::variant&)) {
+    auto& r = TheRegistry();
+    std::unique_lock lock(r.mutex);
+    r.handles[t] = liveId;
+}
+
+namespace {
+// Null when the boxed value is no registered engine handle.
+int32_t (*FindHandle(const rttr::type& t))(const rttr::variant&) {
+    auto& r = TheRegistry();
+    std::shared_lock lock(r.mutex);
+    auto it = r.handles.find(t);
+    return it == r.handles.end() ? nullptr : it->second;
+}
+}  // namespace
+
 std::shared_ptr<const void> detail::SharedOwner(const rttr::variant& v) {
     if (const OwnerFunctions* f = FindOwner(v.get_type())) return f->owner(v);
     return nullptr;
@@ -104,15 +128,16 @@ std::shared_ptr<const void> detail::SharedOwner(const rttr::variant& v) {
 rttr::variant AsType(const rttr::variant& v, const rttr::type& target) {
     if (v.is_valid() && v.get_type() == target) return v;
     if (const OwnerFunctions* f = FindOwner(target)) return f->rebox(v);
-    if (IsNull(v) && target == rttr::type::get<String>()) return rttr::variant(String());
+    if (IsNull(v) && target == TypeOf<String>()) return rttr::variant(String());
     return rttr::variant();
 }
 
 bool IsNull(const rttr::variant& v) {
     if (!v.is_valid()) return true;
-    if (v.get_type() == rttr::type::get<std::nullptr_t>()) return true;
-    if (!IsReference(v)) return false;
-    if (const OwnerFunctions* f = FindOwner(v.get_type())) return f->identity(v) == nullptr;
+    const rttr::type t = v.get_type();
+    if (t == TypeOf<std::nullptr_t>()) return true;
+    if (!t.is_wrapper() && !t.is_pointer()) return false;
+    if (const OwnerFunctions* f = FindOwner(t)) return f->identity(v) == nullptr;
     // Unregistered pointer types: RTTR's own address test.
     return !rttr::instance(v).get_wrapped_instance().is_valid();
 }
@@ -151,8 +176,26 @@ void detail::ThrowNullUnbox(const rttr::type& to) {
 }
 
 bool Equals(const rttr::variant& a, const rttr::variant& b) {
+    if (a.is_valid() && b.is_valid()) {
+        // Same primitive type: no registry lookups.
+        const rttr::type t = a.get_type();
+        if (t == b.get_type()) {
+            if (t == TypeOf<float>()) return FloatEquals(a.get_value<float>(), b.get_value<float>());
+            if (t == TypeOf<double>()) return FloatEquals(a.get_value<double>(), b.get_value<double>());
+            if (t.is_arithmetic() || t.is_enumeration()) return a == b;
+            if (t == TypeOf<String>()) return a.get_value<String>() == b.get_value<String>();
+        }
+        auto ha = FindHandle(a.get_type());
+        auto hb = ha ? FindHandle(b.get_type()) : nullptr;
+        if (ha && hb) return ha(a) == hb(b);
+    }
     const bool aNull = IsNull(a), bNull = IsNull(b);
-    if (aNull || bNull) return aNull == bNull;
+    if (aNull || bNull) {
+        // A null handle (empty or destroyed) equals null.
+        if (!aNull && FindHandle(a.get_type())) return FindHandle(a.get_type())(a) == 0;
+        if (!bNull && FindHandle(b.get_type())) return FindHandle(b.get_type())(b) == 0;
+        return aNull == bNull;
+    }
     if (IsReference(a) && IsReference(b)) {
         const void* ia = Identity(a);
         const void* ib = Identity(b);
@@ -160,8 +203,8 @@ bool Equals(const rttr::variant& a, const rttr::variant& b) {
     }
     const rttr::type t = a.get_type();
     if (t != b.get_type()) return false;
-    if (t == rttr::type::get<float>()) return FloatEquals(a.get_value<float>(), b.get_value<float>());
-    if (t == rttr::type::get<double>()) return FloatEquals(a.get_value<double>(), b.get_value<double>());
+    if (t == TypeOf<float>()) return FloatEquals(a.get_value<float>(), b.get_value<float>());
+    if (t == TypeOf<double>()) return FloatEquals(a.get_value<double>(), b.get_value<double>());
     if (IsReference(a)) return a.extract_wrapped_value() == b.extract_wrapped_value();
     return a == b;
 }
@@ -169,22 +212,17 @@ bool Equals(const rttr::variant& a, const rttr::variant& b) {
 int32_t GetHashCode(const rttr::variant& v) {
     if (IsNull(v)) return 0;
     const rttr::type t = v.get_type();
-    if (t == rttr::type::get<String>()) return static_cast<int32_t>(v.get_value<String>().Hash());
-    if (t == rttr::type::get<float>()) {
-        float f = v.get_value<float>();
-        if (std::isnan(f)) return 0x7FC00000;
-        if (f == 0.0f) return 0;
-        return static_cast<int32_t>(std::bit_cast<uint32_t>(f));
-    }
-    if (t == rttr::type::get<double>()) {
-        double d = v.get_value<double>();
-        if (std::isnan(d)) return Fold(0x7FF8000000000000ULL);
-        if (d == 0.0) return 0;
-        return Fold(std::bit_cast<uint64_t>(d));
-    }
+    if (t == TypeOf<String>()) return HashCode(v.get_value<String>());
+    if (t == TypeOf<float>()) return detail::FloatHash(v.get_value<float>());
+    if (t == TypeOf<double>()) return detail::DoubleHash(v.get_value<double>());
+    if (t == TypeOf<char16_t>()) return v.get_value<char16_t>();
     if (t.is_arithmetic() || t.is_enumeration()) {
+        const rttr::type u = t.is_enumeration() ? t.get_enumeration().get_underlying_type() : t;
         bool ok = false;
         int64_t s = v.convert<int64_t>(&ok);
+        // Up to 32 bits an integer is its own hash (a negative Int32 too).
+        if (u.get_sizeof() < 4 || (u.get_sizeof() == 4 && ok)) return static_cast<int32_t>(s);
+        if (u.get_sizeof() == 4) return static_cast<int32_t>(v.convert<uint32_t>());
         if (ok) return Fold(static_cast<uint64_t>(s));
         return Fold(v.convert<uint64_t>());
     }
@@ -192,6 +230,7 @@ int32_t GetHashCode(const rttr::variant& v) {
         if (const void* id = Identity(v)) return Fold(reinterpret_cast<uintptr_t>(id));
         return static_cast<int32_t>(std::hash<rttr::type>{}(RuntimeType(v)));
     }
+    if (auto handle = FindHandle(t)) return handle(v);
     {
         auto& r = TheRegistry();
         std::shared_lock lock(r.mutex);
@@ -204,12 +243,12 @@ int32_t GetHashCode(const rttr::variant& v) {
 String ToString(const rttr::variant& v) {
     if (IsNull(v)) return String::Empty();
     const rttr::type t = v.get_type();
-    if (t == rttr::type::get<String>()) return v.get_value<String>();
-    if (t == rttr::type::get<bool>()) return NumberText::ToString(v.get_value<bool>());
-    if (t == rttr::type::get<float>()) return NumberText::ToString(v.get_value<float>());
-    if (t == rttr::type::get<double>()) return NumberText::ToString(v.get_value<double>());
-    if (t == rttr::type::get<char16_t>()) return String(1, v.get_value<char16_t>());
-    if (t == rttr::type::get<std::string>()) return String(v.get_value<std::string>());
+    if (t == TypeOf<String>()) return v.get_value<String>();
+    if (t == TypeOf<bool>()) return NumberText::ToString(v.get_value<bool>());
+    if (t == TypeOf<float>()) return NumberText::ToString(v.get_value<float>());
+    if (t == TypeOf<double>()) return NumberText::ToString(v.get_value<double>());
+    if (t == TypeOf<char16_t>()) return String(1, v.get_value<char16_t>());
+    if (t == TypeOf<std::string>()) return String(v.get_value<std::string>());
     if (t.is_arithmetic()) {
         bool ok = false;
         int64_t s = v.convert<int64_t>(&ok);

@@ -4,6 +4,7 @@
 #include <rttr/type.h>
 #include <rttr/variant.h>
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,20 +36,30 @@ String FullTypeName(const rttr::variant& v);
 // compare with their operator== (a type without one never equals anything but itself).
 bool Equals(const rttr::variant& a, const rttr::variant& b);
 // Consistent with Equals for numbers, bools, chars, strings, enums and registered references;
-// other value types hash by type only unless a hasher is registered.
+// other value types hash by type only unless a hasher is registered. Integers of up to 32 bits
+// hash to their value, wider ones fold their halves; floats and doubles hash their bits with both
+// zeros at 0; shared objects hash by address, engine handles by instance id (0 when null).
 int32_t GetHashCode(const rttr::variant& v);
 
 namespace detail {
 void RegisterHashFunction(const rttr::type& t, int32_t (*hash)(const rttr::variant&));
+// Boxed handles to engine objects (Ref<T>): `liveId` gives the instance id of the live object, 0
+// for none. They hash to that id and compare equal when the ids are (any two null handles too).
+void RegisterHandleFunction(const rttr::type& t, int32_t (*liveId)(const rttr::variant&));
+inline int32_t FoldHash(uint64_t bits) {
+    return static_cast<int32_t>(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32));
 }
-
-// Gives a value type with std::hash a hash code consistent with its operator==.
-template <typename T>
-void RegisterHash() {
-    detail::RegisterHashFunction(rttr::type::get<T>(), [](const rttr::variant& v) {
-        return static_cast<int32_t>(std::hash<T>{}(v.get_value<T>()));
-    });
+inline int32_t FloatHash(float f) {
+    if (f != f) return 0x7FC00000;
+    if (f == 0.0f) return 0;
+    return static_cast<int32_t>(std::bit_cast<uint32_t>(f));
 }
+inline int32_t DoubleHash(double d) {
+    if (d != d) return FoldHash(0x7FF8000000000000ULL);
+    if (d == 0.0) return 0;
+    return FoldHash(std::bit_cast<uint64_t>(d));
+}
+}  // namespace detail
 
 // Invariant default text: "True"/"False", integers, float as G7 and double as G15, a string as is,
 // an enum member's name (its number when it names none), a registered "ToString" method's
@@ -79,6 +90,51 @@ struct IsOptional : std::false_type {};
 template <typename U>
 struct IsOptional<std::optional<U>> : std::true_type {};
 }  // namespace detail
+
+template <typename T>
+void RegisterSharedOwner();
+
+// The hash code of a value without boxing it, equal to GetHashCode of the boxed value.
+template <typename T>
+int32_t HashCode(const T& value) {
+    if constexpr (std::is_same_v<T, rttr::variant>) {
+        return GetHashCode(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return value ? 1 : 0;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return detail::FloatHash(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return detail::DoubleHash(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return HashCode(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        if constexpr (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>)) return static_cast<int32_t>(value);
+        else if constexpr (sizeof(T) == 4) return static_cast<int32_t>(static_cast<uint32_t>(value));
+        else return detail::FoldHash(static_cast<uint64_t>(value));
+    } else if constexpr (std::is_same_v<T, String>) {
+        return value.IsNull() ? 0 : static_cast<int32_t>(value.Hash());
+    } else if constexpr (detail::IsSharedPtr<T>::value) {
+        using U = typename T::element_type;
+        static const bool registered = (RegisterSharedOwner<std::remove_const_t<U>>(), true);
+        (void)registered;
+        const void* id = value.get();
+        if constexpr (std::is_polymorphic_v<U>) id = dynamic_cast<const void*>(value.get());
+        return id == nullptr ? 0 : detail::FoldHash(reinterpret_cast<uintptr_t>(id));
+    } else if constexpr (requires { value.InstanceId(); value.Alive(); }) {
+        return value.Alive() ? value.InstanceId() : 0;
+    } else {
+        return GetHashCode(rttr::variant(value));
+    }
+}
+
+// Gives a value type with std::hash a hash code consistent with its operator==.
+template <typename T>
+void RegisterHash() {
+    detail::RegisterHashFunction(rttr::type::get<T>(), [](const rttr::variant& v) {
+        return static_cast<int32_t>(std::hash<T>{}(v.get_value<T>()));
+    });
+}
+
 
 // Lets a boxed std::shared_ptr<T> unbox as a shared_ptr to any of T's registered bases or
 // derived classes, and compare by object identity across those types. Call once per reference

@@ -279,7 +279,12 @@ rttr::variant Convert::ChangeType(const rttr::variant& value, const rttr::type& 
         return rttr::variant();
     }
     const rttr::type source = value.get_type();
-    if (source == target || target == rttr::type::get<rttr::variant>()) return value;
+    if (source == target) return value;
+    // The object target takes the convertible kinds as they are and refuses every other value.
+    if (target == rttr::type::get<rttr::variant>()) {
+        if (ForKind(source, [](auto) {}, Kinds{})) return value;
+        throw InvalidCastException("Object must implement IConvertible.");
+    }
     rttr::variant result;
     const bool sourceKnown = ForKind(
         source,

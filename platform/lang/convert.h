@@ -71,8 +71,8 @@ public:
     ENGINE_CONVERT_TARGET(ToString, String)
 #undef ENGINE_CONVERT_TARGET
 
-    // The boxed value as `target`. A value of the target type (or a target of the boxed object
-    // type, rttr::variant) comes back as it is. Null (an invalid variant, a null reference or a
+    // The boxed value as `target`. A value of the target type comes back as it is; so does a value
+    // of a convertible kind for the boxed object type (rttr::variant), which refuses any other. Null (an invalid variant, a null reference or a
     // null String) gives null for String and reference types and is an InvalidCastException
     // ("Null object cannot be converted to a value type.") for value types. A value outside the
     // convertible kinds converts to nothing else; enumerations are no target.

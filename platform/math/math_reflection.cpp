@@ -19,6 +19,48 @@ auto Setter(void (T::*setter)(V)) {
     return setter;
 }
 
+// Combines the members' hash codes so that the zero value hashes to 0.
+int32_t Combine(std::initializer_list<int32_t> parts) {
+    uint32_t h = 0;
+    for (int32_t p : parts) h = h * 31u + static_cast<uint32_t>(p);
+    return static_cast<int32_t>(h);
+}
+
+template <typename T>
+void RegisterValueHash(int32_t (*hash)(const T&)) {
+    static int32_t (*const fn)(const T&) = hash;
+    Engine::Boxed::detail::RegisterHashFunction(rttr::type::get<T>(),
+                                                [](const rttr::variant& v) { return fn(v.get_value<T>()); });
+}
+
+void RegisterMathHashes() {
+    using namespace Engine;
+    using Boxed::HashCode;
+    RegisterValueHash<Vector2>([](const Vector2& v) { return Combine({HashCode(v.X), HashCode(v.Y)}); });
+    RegisterValueHash<Vector3>([](const Vector3& v) { return Combine({HashCode(v.X), HashCode(v.Y), HashCode(v.Z)}); });
+    RegisterValueHash<Vector4>(
+        [](const Vector4& v) { return Combine({HashCode(v.X), HashCode(v.Y), HashCode(v.Z), HashCode(v.W)}); });
+    RegisterValueHash<Vector2Int>([](const Vector2Int& v) { return Combine({v.X, v.Y}); });
+    RegisterValueHash<Vector3Int>([](const Vector3Int& v) { return Combine({v.X, v.Y, v.Z}); });
+    RegisterValueHash<Quaternion>(
+        [](const Quaternion& v) { return Combine({HashCode(v.X), HashCode(v.Y), HashCode(v.Z), HashCode(v.W)}); });
+    RegisterValueHash<Color>(
+        [](const Color& c) { return Combine({HashCode(c.R), HashCode(c.G), HashCode(c.B), HashCode(c.A)}); });
+    RegisterValueHash<Color32>([](const Color32& c) { return Combine({c.R, c.G, c.B, c.A}); });
+    RegisterValueHash<Rect>([](const Rect& r) {
+        return Combine({HashCode(r.X()), HashCode(r.Y()), HashCode(r.Width()), HashCode(r.Height())});
+    });
+    RegisterValueHash<RectInt>([](const RectInt& r) { return Combine({r.X(), r.Y(), r.Width(), r.Height()}); });
+    RegisterValueHash<Bounds>([](const Bounds& b) {
+        const Vector3 c = b.Center(), e = b.Extents();
+        return Combine({HashCode(c.X), HashCode(c.Y), HashCode(c.Z), HashCode(e.X), HashCode(e.Y), HashCode(e.Z)});
+    });
+    RegisterValueHash<BoundsInt>([](const BoundsInt& b) {
+        const Vector3Int p = b.Position(), s = b.Size();
+        return Combine({p.X, p.Y, p.Z, s.X, s.Y, s.Z});
+    });
+}
+
 }  // namespace
 
 RTTR_REGISTRATION {
@@ -142,4 +184,5 @@ RTTR_REGISTRATION {
         value("Both", WeightedMode::Both));
     registration::enumeration<GradientMode>("Engine.GradientMode")(value("Blend", GradientMode::Blend),
                                                                    value("Fixed", GradientMode::Fixed));
+    RegisterMathHashes();
 }

@@ -46,33 +46,38 @@ void Dropdown::CaptionImage(Ref<Engine::Image> value) {
 }
 
 void Dropdown::Options(std::vector<OptionData> value) {
-    options_ = std::move(value);
+    options_ = std::make_shared<OptionList>(std::move(value));
+    RefreshShownValue();
+}
+
+void Dropdown::OptionListObject(std::shared_ptr<OptionList> list) {
+    options_ = list ? std::move(list) : std::make_shared<OptionList>();
     RefreshShownValue();
 }
 
 void Dropdown::AddOptions(const std::vector<OptionData>& options) {
-    options_.insert(options_.end(), options.begin(), options.end());
+    options_->insert(options_->end(), options.begin(), options.end());
     RefreshShownValue();
 }
 
 void Dropdown::AddOptions(const std::vector<String>& options) {
-    for (const String& s : options) options_.emplace_back(s);
+    for (const String& s : options) options_->emplace_back(s);
     RefreshShownValue();
 }
 
 void Dropdown::AddOptions(const std::vector<Ref<Sprite>>& options) {
-    for (const Ref<Sprite>& s : options) options_.emplace_back(String::Empty(), s);
+    for (const Ref<Sprite>& s : options) options_->emplace_back(String::Empty(), s);
     RefreshShownValue();
 }
 
 void Dropdown::ClearOptions() {
-    options_.clear();
+    options_->clear();
     value_ = 0;
     RefreshShownValue();
 }
 
 void Dropdown::Set(int32_t value, bool sendCallback) {
-    const int32_t clamped = options_.empty() ? 0 : Mathf::Clamp(value, 0, static_cast<int32_t>(options_.size()) - 1);
+    const int32_t clamped = options_->empty() ? 0 : Mathf::Clamp(value, 0, static_cast<int32_t>(options_->size()) - 1);
     if (clamped == value_) return;
     value_ = clamped;
     RefreshShownValue();
@@ -80,7 +85,7 @@ void Dropdown::Set(int32_t value, bool sendCallback) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData shown = options_.empty() ? OptionData() : options_[static_cast<size_t>(Mathf::Clamp(value_, 0, static_cast<int32_t>(options_.size()) - 1))];
+    const OptionData shown = options_->empty() ? OptionData() : (*options_)[static_cast<size_t>(Mathf::Clamp(value_, 0, static_cast<int32_t>(options_->size()) - 1))];
     if (Engine::Text* caption = captionText_.Get()) caption->SetText(shown.Text.IsNull() ? String::Empty() : shown.Text);
     if (Engine::Image* image = captionImage_.Get()) {
         image->Sprite(shown.Image);
@@ -159,9 +164,9 @@ void Dropdown::Show() {
     const String imagePath = relativePath(itemImage_.Get());
     Ref<Engine::SceneObject> itemTemplate(&copyToggle->Owner());
     Ref<Engine::Transform> itemParent = itemTemplate->Transform()->Parent();
-    for (size_t i = 0; i < options_.size(); ++i) {
+    for (size_t i = 0; i < options_->size(); ++i) {
         Ref<Engine::SceneObject> o = Object::Instantiate(itemTemplate, itemParent, false);
-        o->Name(String("Item ") + String(std::to_string(i)) + String(": ") + options_[i].Text);
+        o->Name(String("Item ") + String(std::to_string(i)) + String(": ") + (*options_)[i].Text);
         o->SetActive(true);
         auto find = [&](const String& p) -> Engine::Transform* {
             if (p.IsNull()) return nullptr;
@@ -169,11 +174,11 @@ void Dropdown::Show() {
             return o->Transform()->Find(p).Get();
         };
         if (Engine::Transform* t = find(textPath))
-            if (Ref<Engine::Text> text = t->Owner().GetComponent<Engine::Text>()) text->SetText(options_[i].Text);
+            if (Ref<Engine::Text> text = t->Owner().GetComponent<Engine::Text>()) text->SetText((*options_)[i].Text);
         if (Engine::Transform* t = find(imagePath))
             if (Ref<Engine::Image> image = t->Owner().GetComponent<Engine::Image>()) {
-                image->Sprite(options_[i].Image);
-                image->Enabled(static_cast<bool>(options_[i].Image));
+                image->Sprite((*options_)[i].Image);
+                image->Enabled(static_cast<bool>((*options_)[i].Image));
             }
         Ref<Toggle> toggle = o->GetComponent<Toggle>();
         toggle->SetIsOnWithoutNotify(static_cast<int32_t>(i) == value_);

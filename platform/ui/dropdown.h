@@ -3,6 +3,7 @@
 // list from the template (an inactive child holding a Toggle item with a Text and optionally an
 // Image), one item per option, under the root canvas with a blocker behind it that closes the
 // list when clicked; choosing an item sets Value (OnValueChanged hears it) and closes the list.
+#include <memory>
 #include <vector>
 
 #include "platform/ui/editor_event.h"
@@ -22,6 +23,7 @@ public:
         Ref<Sprite> Image;
         OptionData() = default;
         OptionData(String text, Ref<Sprite> image = nullptr) : Text(std::move(text)), Image(std::move(image)) {}
+        friend bool operator==(const OptionData& a, const OptionData& b) { return a.Text == b.Text && a.Image == b.Image; }
     };
     using DropdownEvent = EditorEvent<int32_t>;
 
@@ -36,14 +38,20 @@ public:
     Ref<Engine::Image> ItemImage() const { return itemImage_; }
     void ItemImage(Ref<Engine::Image> value) { itemImage_ = value; }
 
-    const std::vector<OptionData>& Options() const noexcept { return options_; }
+    using OptionList = std::vector<OptionData>;
+    const std::vector<OptionData>& Options() const noexcept { return *options_; }
+    // Replaces the list with a new list object.
     void Options(std::vector<OptionData> value);
+    // The one list object the dropdown shows; the setter keeps the object it is given (null gives a
+    // new empty list), so a binder can tell a replaced list from one edited in place.
+    const std::shared_ptr<OptionList>& OptionListObject() const noexcept { return options_; }
+    void OptionListObject(std::shared_ptr<OptionList> list);
     void AddOptions(const std::vector<OptionData>& options);
     void AddOptions(const std::vector<String>& options);
     void AddOptions(const std::vector<Ref<Sprite>>& options);
     void ClearOptions();
     // The options as a value, for reflection.
-    std::vector<OptionData> GetOptionList() const { return options_; }
+    std::vector<OptionData> GetOptionList() const { return *options_; }
     void SetOptionList(std::vector<OptionData> value) { Options(std::move(value)); }
 
     // Clamped to the options (0 without options).
@@ -79,7 +87,7 @@ private:
     Ref<Engine::Image> captionImage_;
     Ref<Engine::Text> itemText_;
     Ref<Engine::Image> itemImage_;
-    std::vector<OptionData> options_;
+    std::shared_ptr<OptionList> options_ = std::make_shared<OptionList>();
     int32_t value_ = 0;
     DropdownEvent onValueChanged_;
     Ref<Engine::SceneObject> list_;

@@ -50,6 +50,31 @@ TEST(BoxedTest, EqualityTable) {
     }
 }
 
+TEST(BoxedTest, HashCodes) {
+    EXPECT_EQ(Boxed::GetHashCode(int32_t{-5}), -5);
+    EXPECT_EQ(Boxed::GetHashCode(int32_t{7}), 7);
+    EXPECT_EQ(Boxed::GetHashCode(int16_t{-2}), -2);
+    EXPECT_EQ(Boxed::GetHashCode(uint32_t{0xFFFFFFFFu}), -1);
+    EXPECT_EQ(Boxed::GetHashCode(int64_t{-5}), 4) << "64 bits fold their halves";
+    EXPECT_EQ(Boxed::GetHashCode(true), 1);
+    EXPECT_EQ(Boxed::GetHashCode(-0.0f), 0);
+    EXPECT_EQ(Boxed::GetHashCode(-0.0), 0);
+    EXPECT_EQ(Boxed::GetHashCode(Color::Red), Boxed::GetHashCode(int32_t{1}));
+    // The typed forms agree with the boxed ones.
+    auto dog = std::make_shared<Dog>();
+    EXPECT_EQ(Boxed::HashCode(int32_t{-5}), Boxed::GetHashCode(int32_t{-5}));
+    EXPECT_EQ(Boxed::HashCode(int64_t{-5}), Boxed::GetHashCode(int64_t{-5}));
+    EXPECT_EQ(Boxed::HashCode(uint8_t{200}), Boxed::GetHashCode(uint8_t{200}));
+    EXPECT_EQ(Boxed::HashCode(char16_t{'a'}), Boxed::GetHashCode(char16_t{'a'}));
+    EXPECT_EQ(Boxed::HashCode(1.5f), Boxed::GetHashCode(1.5f));
+    EXPECT_EQ(Boxed::HashCode(1.5), Boxed::GetHashCode(1.5));
+    EXPECT_EQ(Boxed::HashCode(String("abc")), Boxed::GetHashCode(String("abc")));
+    EXPECT_EQ(Boxed::HashCode(Color::Red), Boxed::GetHashCode(Color::Red));
+    EXPECT_EQ(Boxed::HashCode(dog), Boxed::GetHashCode(Boxed::Box(dog)));
+    EXPECT_EQ(Boxed::HashCode(std::shared_ptr<Dog>()), 0);
+    EXPECT_EQ(Boxed::HashCode(rttr::variant(3)), 3);
+}
+
 TEST(BoxedTest, DefaultText) {
     auto dog = std::make_shared<Dog>();
     dog->Name = "Rex";

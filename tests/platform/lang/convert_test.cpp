@@ -113,6 +113,11 @@ TEST(ConvertTest, ChangeType) {
     EXPECT_THROW(Convert::ChangeType(rttr::variant(1), rttr::type::get<Opaque>(), Inv()), InvalidCastException);
     EXPECT_THROW(Convert::ChangeType(rttr::variant(1), rttr::type::get<DayOfWeek>(), Inv()), InvalidCastException);
     EXPECT_THROW(Convert::ChangeType(rttr::variant(1), rttr::type::get<DateTime>(), Inv()), InvalidCastException);
+    // The object target passes the convertible kinds and refuses the rest.
+    const rttr::type objectType = rttr::type::get<rttr::variant>();
+    EXPECT_EQ(Convert::ChangeType(rttr::variant(5), objectType, Inv()).get_value<int32_t>(), 5);
+    EXPECT_EQ(Convert::ChangeType(rttr::variant(String("a")), objectType, Inv()).get_value<String>(), "a");
+    EXPECT_THROW(Convert::ChangeType(opaque, objectType, Inv()), InvalidCastException);
 }
 
 TEST(ConvertTest, Base64) {

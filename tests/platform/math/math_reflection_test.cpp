@@ -4,6 +4,8 @@
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector3.h"
+#include "platform/lang/boxed.h"
+#include "platform/math/vector2_int.h"
 
 using namespace Engine;
 
@@ -24,6 +26,18 @@ TEST(MathReflectionTest, ValueTypesAreFoundByNameWithTheirMembers) {
     ASSERT_TRUE(rttr::type::get<Color>().get_property("A").set_value(c, 0.5f));
     EXPECT_EQ(c.A, 0.5f);
     EXPECT_TRUE(rttr::type::get_by_name("Engine.WrapMode").is_enumeration());
+}
+
+TEST(MathReflectionTest, ValueTypesHashByValueWithZeroAtZero) {
+    EXPECT_EQ(Boxed::GetHashCode(Color(0, 0, 0, 0)), 0);
+    EXPECT_EQ(Boxed::GetHashCode(Vector3()), 0);
+    EXPECT_EQ(Boxed::GetHashCode(Rect()), 0);
+    EXPECT_EQ(Boxed::GetHashCode(Color(1, 0, 0, 1)), Boxed::GetHashCode(Color(1, 0, 0, 1)));
+    EXPECT_NE(Boxed::GetHashCode(Color(1, 0, 0, 1)), Boxed::GetHashCode(Color(0, 1, 0, 1)));
+    EXPECT_NE(Boxed::GetHashCode(Vector3(1, 2, 3)), Boxed::GetHashCode(Vector3(3, 2, 1)));
+    EXPECT_NE(Boxed::GetHashCode(Vector2Int(1, 2)), Boxed::GetHashCode(Vector2Int(2, 1)));
+    EXPECT_EQ(Boxed::HashCode(Color(0.5f, 0, 0, 1)), Boxed::GetHashCode(Color(0.5f, 0, 0, 1)));
+    EXPECT_EQ(Boxed::GetHashCode(Color(-0.0f, 0, 0, 0)), 0);
 }
 
 }  // namespace

@@ -163,3 +163,29 @@ TEST_F(ScrollAndInputTest, DropdownShowsItsOptionsAndTakesAChoice) {
 
 }  // namespace
 }  // namespace UiTest
+
+namespace {
+
+TEST(DropdownOptionListTest, OneSharedListObject) {
+    Engine::Host::Reset();
+    Engine::Host::Start();
+    auto dropdown = Engine::SceneObject::Create("D")->AddComponent<Engine::Dropdown>();
+    const auto first = dropdown->OptionListObject();
+    ASSERT_TRUE(first);
+    dropdown->AddOptions(std::vector<Engine::String>{Engine::String("a")});
+    EXPECT_EQ(dropdown->OptionListObject(), first) << "editing keeps the object";
+    EXPECT_EQ(first->size(), 1u);
+    auto given = std::make_shared<Engine::Dropdown::OptionList>(2);
+    dropdown->OptionListObject(given);
+    EXPECT_EQ(dropdown->OptionListObject(), given);
+    EXPECT_EQ(dropdown->Options().size(), 2u);
+    dropdown->Options({Engine::Dropdown::OptionData(Engine::String("x"))});
+    EXPECT_NE(dropdown->OptionListObject(), given) << "Options replaces the list";
+    EXPECT_EQ(given->size(), 2u);
+    dropdown->OptionListObject(nullptr);
+    EXPECT_TRUE(dropdown->OptionListObject() && dropdown->Options().empty());
+    EXPECT_EQ(dropdown->GetOptionList().size(), 0u);
+    Engine::Host::Reset();
+}
+
+}  // namespace
