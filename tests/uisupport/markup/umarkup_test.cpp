@@ -167,6 +167,18 @@ TEST(MarkupAdapterTest, SingleMarkWinsOnlyWhenSet) {
     EXPECT_EQ(UMarkup::Create(String(), {UMarkup::Bold()}).ToUtf8(), "<b></b>");
 }
 
+// A caller's own adapter kind: Create goes through its ToString.
+class Repeat final : public MarkupAdapter {
+public:
+    Repeat() : MarkupAdapter(String("["), String("]")) {}
+    String ToString(const String& str) const override { return MarkupAdapter::ToString(str + str); }
+};
+
+TEST(MarkupAdapterTest, CreateCallsAnOwnAdaptersToString) {
+    const MarkupAdapterPtr repeat = std::make_shared<const Repeat>();
+    EXPECT_EQ(UMarkup::Create(String("ab"), {repeat, UMarkup::Bold()}).ToUtf8(), "<b>[abab]</b>");
+}
+
 TEST(MarkupAdapterTest, PresetsAreSharedAndBuildersNew) {
     EXPECT_EQ(UMarkup::Red().get(), UMarkup::Red().get());
     EXPECT_NE(UMarkup::Size(3).get(), UMarkup::Size(3).get());
