@@ -11,3 +11,8 @@
 #include "uisupport/binding/type_caches.h"
 #include "uisupport/binding/u_bind.h"
 #include "uisupport/binding/widget_binders.h"
+#include "uisupport/markup/markup_adapter.h"
+#include "uisupport/markup/markup_extension.h"
+#include "uisupport/markup/shared_builder.h"
+#include "uisupport/markup/size_format.h"
+#include "uisupport/markup/umarkup.h"
