@@ -477,9 +477,10 @@ void World::DestroySceneObject(SceneObject& root) {
 void World::Reset() {
     // Free without callbacks: scenes first, then templates and assets.
     for (auto& [id, obj] : Owned) obj->dying_ = true;
-    Owned.clear();
+    // The root lists write into their objects when emptied, so they go before the objects do.
     Scenes.clear();
     Templates.Roots.clear();
+    Owned.clear();
     ActiveScene = LoadingScene = PersistentScene = 0;
     HasPendingLoad = false;
     PendingLoad = String();
