@@ -1,6 +1,7 @@
 #include "framework/data/persistent/save_data_json.h"
 
 #include "framework/data/json/j_value.h"
+#include "framework/data/json/json_exception.h"
 #include "framework/data/persistent/save_data.h"
 #include "framework/data/persistent/save_data_files.h"
 #include "framework/data/persistent/save_data_interface.h"
@@ -34,10 +35,17 @@ String SaveDataJson::GetTextAsset(const String& module) {
 }
 
 Json::JObjectPtr SaveDataJson::ParseModule(const String& module, const String& text) {
-    Json::JObjectPtr obj = Json::JObject::Parse(text);
-    if (!obj)
-        throw Engine::FormatException(String("SaveData - the save file of module '") + module +
-                                      String("' holds no JSON object."));
+    const String where = String("SaveData - the save file '") + GetSavePath(module) + String("' of module '") + module;
+    Json::JObjectPtr obj;
+    try {
+        obj = Json::JObject::Parse(text);
+    } catch (const Json::JsonException& e) {
+        // The reader's own message names no file; the caller needs to know which save is damaged.
+        throw Engine::FormatException(where + String("' is not valid JSON: ") + e.Message());
+    } catch (const Engine::InvalidCastException& e) {  // an integer beyond the 64-bit range
+        throw Engine::FormatException(where + String("' is not valid JSON: ") + e.Message());
+    }
+    if (!obj) throw Engine::FormatException(where + String("' holds no JSON object."));
     return obj;
 }
 
