@@ -41,9 +41,9 @@ Json::JObjectPtr SaveDataJson::ParseModule(const String& module, const String& t
         obj = Json::JObject::Parse(text);
     } catch (const Json::JsonException& e) {
         // The reader's own message names no file; the caller needs to know which save is damaged.
-        throw Engine::FormatException(where + String("' is not valid JSON: ") + e.Message());
+        throw Engine::FormatException(where + String("' is not a readable JSON object: ") + e.Message());
     } catch (const Engine::InvalidCastException& e) {  // an integer beyond the 64-bit range
-        throw Engine::FormatException(where + String("' is not valid JSON: ") + e.Message());
+        throw Engine::FormatException(where + String("' is not a readable JSON object: ") + e.Message());
     }
     if (!obj) throw Engine::FormatException(where + String("' holds no JSON object."));
     return obj;
