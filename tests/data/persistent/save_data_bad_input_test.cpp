@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -29,6 +30,8 @@ protected:
         SaveData::Type(SaveType::Json);
     }
     void TearDown() override {
+        SaveData::Release();
+        std::filesystem::remove(Path().ToUtf8());  // the save folder may outlive the test's own
         SaveData::Type(SaveType::Prefs);
         SaveFixture::TearDown();
     }
