@@ -12,6 +12,12 @@ find_package(tinyexr CONFIG REQUIRED)
 # Bullet's own CMake file sets only variables; its pkg-config file gives a proper target.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET GLOBAL bullet)
+# Spreadsheets: FreeXL (binary workbooks) ships only a pkg-config file; libzip's CMake package
+# names its command-line tools (another Debian package), so its pkg-config file serves too;
+# pugixml (Open XML workbooks) ships a CMake package.
+pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET GLOBAL freexl)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET GLOBAL libzip)
+find_package(pugixml CONFIG REQUIRED)
 if(VEKO_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)
 endif()

@@ -50,9 +50,11 @@ function(veko_module name)
   set_property(GLOBAL APPEND PROPERTY VEKO_MODULE_DIRS ${M_DIRS})
 endfunction()
 
-# One test binary per module: every .cpp under tests/<module folder>.
+# One test binary per module: every .cpp under tests/<module folder>. Besides one ctest test per
+# case, one more runs the binary whole, in one process, as a developer runs it (so tests that
+# leave state behind for later ones show up). WHOLE is accepted for older callers.
 function(veko_tests name)
-  cmake_parse_arguments(T "" "" "DIRS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE" "" "DIRS" ${ARGN})
   if(NOT T_DIRS)
     set(T_DIRS ${name})
   endif()
@@ -75,6 +77,11 @@ function(veko_tests name)
     WORKING_DIRECTORY ${work}
     PROPERTIES ENVIRONMENT "VEKO_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets;VEKO_DATA_DIR=${work}/data"
     DISCOVERY_TIMEOUT 60)
+  set(whole ${work}/whole)
+  file(MAKE_DIRECTORY ${whole})
+  add_test(NAME veko_${name}_tests_whole COMMAND veko_${name}_tests --gtest_brief=1 WORKING_DIRECTORY ${whole})
+  set_tests_properties(veko_${name}_tests_whole PROPERTIES
+    ENVIRONMENT "VEKO_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets;VEKO_DATA_DIR=${whole}/data")
 endfunction()
 
 # One benchmark binary per module: every .cpp under bench/<module folder>.

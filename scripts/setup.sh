@@ -11,6 +11,7 @@ packages=(
   libssl-dev zlib1g-dev libicu-dev
   libbullet-dev libbox2d-dev
   libstb-dev libtinyexr-dev
+  libfreexl-dev libzip-dev libpugixml-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/lang/binary_serializer.h"
 #include "platform/lang/encoding.h"
 #include "platform/lang/io/memory_stream.h"
 #include "platform/lang/string.h"
@@ -32,6 +33,14 @@ double ToDouble(std::span<const uint8_t> bytes, int32_t startIndex);
 bool ToBoolean(std::span<const uint8_t> bytes, int32_t startIndex);
 // Hyphen-joined upper-case pairs from startIndex to the end ("0A-FF").
 Engine::String ToString(std::span<const uint8_t> bytes, int32_t startIndex);
+
+// The object serialised in `bytes` (Engine::BinarySerializer) as a T: null gives null (a text,
+// optional or shared reference); bytes that hold no serialised object raise SerializationException,
+// an object of another type InvalidCastException.
+template <typename T>
+T ToType(std::span<const uint8_t> bytes) {
+    return Engine::BinarySerializer::DeserializeAs<T>(bytes);
+}
 
 Engine::String Decode(std::span<const uint8_t> bytes, const Engine::EncodingPtr& encoding);
 // SHA-1 for a null or empty name, else the named standard algorithm; nullopt for an unknown name.

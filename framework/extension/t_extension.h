@@ -1,7 +1,11 @@
 #pragma once
-// Generic extension operations on any value.
+// Generic extension operations on any value: null and emptiness tests, equality against a list,
+// an optional form and flag tests.
 #include <algorithm>
+#include <concepts>
 #include <initializer_list>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "framework/extension/detail/common.h"
@@ -15,6 +19,40 @@ bool IsNull(const T& value) {
 template <typename T>
 bool IsNotNull(const T& value) {
     return !Detail::IsNullValue(value);
+}
+
+// Null, an empty text or collection, or (for any other value) the type's default value.
+template <typename T>
+bool IsEmpty(const T& value) {
+    if (Detail::IsNullValue(value)) return true;
+    if constexpr (std::is_same_v<T, Engine::String>) {
+        return value.Length() == 0;
+    } else if constexpr (requires { value.empty(); }) {
+        return value.empty();
+    } else if constexpr (std::is_default_constructible_v<T> && std::equality_comparable<T>) {
+        return value == T{};
+    } else {
+        return false;
+    }
+}
+template <typename T>
+bool IsNotEmpty(const T& value) {
+    return !IsEmpty(value);
+}
+
+// The value as an optional, empty for a null one.
+template <typename T>
+std::optional<T> ToNullable(const T& value) {
+    if (Detail::IsNullValue(value)) return std::nullopt;
+    return value;
+}
+
+// Whether every bit of flags is set in the enumeration value (true for no flags).
+template <typename E>
+    requires std::is_enum_v<E>
+bool HasFlags(E value, E flags) {
+    using U = std::underlying_type_t<E>;
+    return (static_cast<U>(value) & static_cast<U>(flags)) == static_cast<U>(flags);
 }
 
 // Whether `value` equals (by its own equality) an element; false for a null array.

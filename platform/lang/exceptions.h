@@ -70,6 +70,8 @@ ENGINE_DECLARE_EXCEPTION(FileNotFoundException, IOException, "Unable to find the
 ENGINE_DECLARE_EXCEPTION(DirectoryNotFoundException, IOException,
                          "Attempted to access a path that is not on the disk.");
 ENGINE_DECLARE_EXCEPTION(EndOfStreamException, IOException, "Attempted to read past the end of the stream.");
+// Bytes that are no serialised object (damaged, foreign, newer), or an object that cannot be serialised.
+ENGINE_DECLARE_EXCEPTION(SerializationException, SystemException, "Serialization error.");
 
 // Names the object that was used after disposal.
 class ObjectDisposedException : public InvalidOperationException {

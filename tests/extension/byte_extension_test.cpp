@@ -74,4 +74,18 @@ TEST(ByteExtensionStreams, MemoryStreamOverTheCallersArray) {
     EXPECT_EQ(ByteExtension::Decode(Bytes{'h', 'i'}, Engine::Encoding::UTF8()), String("hi"));
 }
 
+TEST(ByteExtensionToType, ReadsTheSerialisedObjectAsT) {
+    const Bytes list = Engine::BinarySerializer::Serialize(std::vector<int32_t>{1, 2});
+    EXPECT_EQ(ByteExtension::ToType<std::vector<int32_t>>(list), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(ByteExtension::ToType<String>(Engine::BinarySerializer::Serialize(String("x"))), String("x"));
+    // An absent object gives an absent result.
+    const Bytes null = Engine::BinarySerializer::Serialize(rttr::variant());
+    EXPECT_TRUE(ByteExtension::ToType<String>(null).IsNull());
+    EXPECT_EQ(ByteExtension::ToType<std::shared_ptr<std::vector<int32_t>>>(null), nullptr);
+    EXPECT_FALSE(ByteExtension::ToType<std::optional<int32_t>>(null).has_value());
+    // An object of another type; bytes that are no serialised object.
+    EXPECT_THROW(ByteExtension::ToType<String>(list), Engine::InvalidCastException);
+    EXPECT_THROW(ByteExtension::ToType<int32_t>(Bytes{1, 2, 3}), Engine::SerializationException);
+}
+
 }  // namespace

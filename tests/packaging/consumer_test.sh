@@ -27,3 +27,5 @@ export VEKO_ASSETS_DIR="$src/assets" VEKO_DATA_DIR="$work/data"
 "$out/uses_data"
 "$out/uses_runtime"
 "$out/uses_two"
+# Only a failure leaves the folder behind to look at; a pass frees the space at once.
+rm -rf "$work"

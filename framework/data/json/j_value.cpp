@@ -74,6 +74,19 @@ template class JNumber<int64_t>;
 template class JNumber<float>;
 template class JNumber<double>;
 
+// Member templates are not part of a class's explicit instantiation: instantiate every accessor
+// the inline As*/Get*/Opt* overrides call, or a caller that inlines them has nothing to link to.
+#define VEKO_JNUMBER_AS(T)                                 \
+    template int32_t JNumber<T>::As<int32_t>() const;      \
+    template int64_t JNumber<T>::As<int64_t>() const;      \
+    template float JNumber<T>::As<float>() const;          \
+    template double JNumber<T>::As<double>() const;
+VEKO_JNUMBER_AS(int32_t)
+VEKO_JNUMBER_AS(int64_t)
+VEKO_JNUMBER_AS(float)
+VEKO_JNUMBER_AS(double)
+#undef VEKO_JNUMBER_AS
+
 bool JString::Equals(const JToken& other) const {
     const auto* s = dynamic_cast<const JString*>(&other);
     return s && s->value_ == value_;

@@ -22,11 +22,13 @@
 #include "platform/lang/number_parse.h"
 #include "platform/lang/number_text.h"
 #include "platform/lang/reflection.h"
+#include "platform/lang/serializable.h"
 #include "platform/math/color.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 #include "platform/math/vector4.h"
+#include "platform/render/texture2d.h"
 
 namespace Veko::Data::Json {
 using Engine::String;
@@ -266,6 +268,11 @@ MapperState::MapperState() {
         const auto& p = ViewAs<Engine::Color>(v);
         WriteComponents(w, {p.R, p.G, p.B, p.A});
     });
+    // A texture as the Base64 text of its PNG encoding; a destroyed or missing one as null.
+    exporter(rttr::type::get<Engine::Ref<Engine::Texture2D>>(), [](const rttr::variant& v, JsonWriter& w) {
+        const auto& texture = ViewAs<Engine::Ref<Engine::Texture2D>>(v);
+        w.Write(texture ? Engine::Convert::ToBase64String(texture->EncodeToPNG()) : String());
+    });
 
     auto importer = [this](rttr::type json, rttr::type value, BaseImporter f) {
         baseImporters[{json.get_id(), value.get_id()}] = f;
@@ -328,6 +335,13 @@ MapperState::MapperState() {
         auto c = Components(v, 4);
         return Engine::Color(c[0], c[1], c[2], c[3]);
     });
+    // A new 1 x 1 texture into which the decoded image is loaded (bytes that are no image leave it 1 x 1).
+    importer(Text, rttr::type::get<Engine::Ref<Engine::Texture2D>>(),
+             [](const rttr::variant& v, std::string_view) -> rttr::variant {
+                 Engine::Ref<Engine::Texture2D> texture = Engine::Object::Create<Engine::Texture2D>(1, 1);
+                 texture->LoadImage(Engine::Convert::FromBase64String(v.get_value<String>()));
+                 return texture;
+             });
 }
 
 // ---- classification -----------------------------------------------------------------------
@@ -688,7 +702,8 @@ void JsonMapper::UnRegisterImporters() {
 }
 
 bool JsonMapper::CheckIgnore(const rttr::type& attributeType) {
-    return attributeType == rttr::type::get<JsonIgnoreAttribute>();
+    return attributeType == rttr::type::get<JsonIgnoreAttribute>() ||
+           attributeType == rttr::type::get<Engine::NonSerializedAttribute>();
 }
 
 void JsonMapper::AddExporter(const rttr::type& type, ExporterFunc exporter) {

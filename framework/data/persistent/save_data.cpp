@@ -5,6 +5,7 @@
 #include "framework/data/persistent/save_data_base.h"
 #include "framework/data/persistent/save_data_json.h"
 #include "framework/data/persistent/save_data_prefs.h"
+#include "framework/data/persistent/save_data_serialization.h"
 #include "platform/engine/application.h"
 #include "platform/lang/exceptions.h"
 #include "platform/lang/io/path.h"
@@ -63,14 +64,14 @@ String SaveData::SavePath() {
     return s.savePath;
 }
 
+void SaveData::Reset() { S() = State(); }
+
 Security::cBool SaveData::EncryptSave() { return S().encryptSave; }
 void SaveData::EncryptSave(Security::cBool value) { S().encryptSave = value; }
 
 std::shared_ptr<ISaveData> SaveData::CreateSaveDataInstance(SaveType type, bool encrypt) {
     switch (type) {
-        case SaveType::Serialization:
-            // The binary back-end is not part of the build yet.
-            throw Engine::NotSupportedException(String("SaveData - this back-end is not available yet."));
+        case SaveType::Serialization: return std::make_shared<SaveDataSerialization>(encrypt);
         case SaveType::Json: return std::make_shared<SaveDataJson>(encrypt);
         case SaveType::Prefs: return std::make_shared<SaveDataPrefs>(encrypt);
         default: return nullptr;

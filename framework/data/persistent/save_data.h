@@ -28,6 +28,10 @@ public:
     static Security::cBool EncryptSave();
     static void EncryptSave(Security::cBool value);
 
+    // Back to the state of a new run: no back-end, no cached save path, Type Prefs, EncryptSave
+    // off (a test binding the persistent-data folder anew starts from here).
+    static void Reset();
+
     // A new back-end of that kind, or null for a kind without one.
     static std::shared_ptr<ISaveData> CreateSaveDataInstance(SaveType type, bool encrypt);
 

@@ -43,15 +43,30 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-    void Post(SaveWorker::Job job, ISaveData::Callback onDone) {
+    // Returns the job's number; it is done once Finished() reaches it.
+    uint64_t Post(SaveWorker::Job job, ISaveData::Callback onDone) {
         static const int32_t hook = Engine::Host::AddHook(Engine::HostPhase::PostFrame, [] { SaveWorker::Drain(); });
         (void)hook;
+        uint64_t ticket;
         {
             std::lock_guard lock(mutex_);
             jobs_.push_back({std::move(job), std::move(onDone)});
+            ticket = ++posted_;
             if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         }
         wake_.notify_all();
+        return ticket;
+    }
+
+    uint64_t Finished() {
+        std::lock_guard lock(mutex_);
+        return finished_;
+    }
+
+    // No job waiting or running and no completion left to drain.
+    bool Settled() {
+        std::lock_guard lock(mutex_);
+        return jobs_.empty() && !busy_ && done_.empty();
     }
 
     void WaitIdle() {
@@ -89,6 +104,7 @@ private:
             }
             lock.lock();
             done_.push_back(std::move(c));
+            ++finished_;
             busy_ = false;
             idle_.notify_all();
         }
@@ -101,6 +117,8 @@ private:
     std::vector<Completion> done_;
     bool busy_ = false;
     bool stop_ = false;
+    uint64_t posted_ = 0;
+    uint64_t finished_ = 0;
     std::thread thread_;
 };
 
@@ -168,27 +186,55 @@ void DeleteFilesIn(const String& folder) {
     }
 }
 
-void SaveWorker::Post(Job job, ISaveData::Callback onDone) { TheWorker().Post(std::move(job), std::move(onDone)); }
+void SaveWorker::Post(Job job, ISaveData::Callback onDone) {
+    const uint64_t ticket = TheWorker().Post(std::move(job), std::move(onDone));
+    // Work already done when the call looks completes before the call returns. A failure is
+    // logged as the host logs one raised by its drain, so the caller sees the same either way.
+    if (TheWorker().Finished() < ticket) return;
+    try {
+        Drain();
+    } catch (...) {
+        LogFailure(std::current_exception());
+    }
+}
+
+void SaveWorker::Complete(ISaveData::Callback onDone) {
+    if (!TheWorker().Settled()) {  // behind earlier work, in order
+        Post([]() -> Continuation { return nullptr; }, std::move(onDone));
+        return;
+    }
+    if (onDone) onDone();
+}
 
 void SaveWorker::WaitIdle() { TheWorker().WaitIdle(); }
 
 void SaveWorker::Drain() {
+    // A failed job calls no onDone; the first failure is raised once the rest have completed
+    // (the host logs what reaches its hook), later ones are logged.
+    std::exception_ptr first;
+    auto fail = [&first](std::exception_ptr failure) {
+        if (!first) first = std::move(failure);
+        else LogFailure(failure);
+    };
     for (Completion& c : TheWorker().TakeCompletions()) {
-        if (c.Failure) LogFailure(c.Failure);
-        else if (c.Then) {
-            try {
-                c.Then();
-            } catch (...) {
-                LogFailure(std::current_exception());
-            }
+        if (c.Failure) {
+            fail(c.Failure);
+            continue;
+        }
+        try {
+            if (c.Then) c.Then();
+        } catch (...) {
+            fail(std::current_exception());
+            continue;
         }
         if (!c.OnDone) continue;
         try {
             c.OnDone();
         } catch (...) {
-            LogFailure(std::current_exception());
+            fail(std::current_exception());
         }
     }
+    if (first) std::rethrow_exception(first);
 }
 
 }  // namespace Veko::Data::Persistent::Detail

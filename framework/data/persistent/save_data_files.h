@@ -4,7 +4,9 @@
 //
 // The worker is one thread running jobs in the order they were posted, so two saves of one module
 // land in the order asked. A job does only file work; what it hands back (and then onDone) runs on
-// the main thread when the completions are drained, at the host's post-frame phase or by Drain().
+// the main thread when the completions are drained: at once when the job is already done as Post
+// looks, else at the host's post-frame phase or by Drain(). A job that fails calls no onDone; its
+// error is raised by the drain, so the host logs it (a drain run inside Post logs it the same way).
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,11 +32,13 @@ public:
     using Continuation = std::function<void()>;
     using Job = std::function<Continuation()>;
 
-    // Runs `job` on the worker. A job or continuation that throws is logged; onDone runs anyway.
+    // Runs `job` on the worker; see above for when onDone runs.
     static void Post(Job job, ISaveData::Callback onDone);
+    // Completes work that needs no job: onDone at once, unless earlier work is still pending.
+    static void Complete(ISaveData::Callback onDone);
     // Blocks until every posted job has run (their completions may still wait for Drain).
     static void WaitIdle();
-    // Main thread: runs the completions queued so far.
+    // Main thread: runs the completions queued so far, then raises the first failure among them.
     static void Drain();
 };
 

@@ -14,27 +14,12 @@ namespace Veko::Data::Persistent {
 using Engine::String;
 namespace ObjectExtension = Veko::Extension::ObjectExtension;
 
-SaveDataJson::SaveDataJson(bool encrypt) : SaveDataBase(encrypt) {}
+SaveDataJson::SaveDataJson(bool encrypt) : SaveDataFileBackend(encrypt) {}
 
-Json::JObjectPtr* SaveDataJson::Find(const String& module) {
-    for (auto& [name, obj] : modDic_)
-        if (name == module) return &obj;
-    return nullptr;
-}
-
-void SaveDataJson::Store(const String& module, Json::JObjectPtr obj) {
-    if (Json::JObjectPtr* slot = Find(module)) *slot = std::move(obj);
-    else modDic_.emplace_back(module, std::move(obj));
-}
-
-String SaveDataJson::GetTextAsset(const String& module) {
-    const std::optional<std::string> bytes = Detail::ReadSaveFile(GetSavePath(module));
-    if (!bytes) return String();
-    const String text = Detail::DecodeSaveText(*bytes);
-    return SaveData::EncryptSave() ? SaveDataInterface::Decrypt()(text) : text;
-}
-
-Json::JObjectPtr SaveDataJson::ParseModule(const String& module, const String& text) {
+Json::JObjectPtr SaveDataJson::Parse(const String& module, const std::optional<std::string>& bytes) {
+    String text = bytes ? Detail::DecodeSaveText(*bytes) : String();
+    if (bytes && SaveData::EncryptSave()) text = SaveDataInterface::Decrypt()(text);
+    if (String::IsNullOrEmpty(text)) return std::make_shared<Json::JObject>();
     const String where = String("SaveData - the save file '") + GetSavePath(module) + String("' of module '") + module;
     Json::JObjectPtr obj;
     try {
@@ -49,14 +34,6 @@ Json::JObjectPtr SaveDataJson::ParseModule(const String& module, const String& t
     return obj;
 }
 
-Json::JObjectPtr SaveDataJson::GetJson(const String& module) {
-    if (Json::JObjectPtr* cached = Find(module)) return *cached;
-    const String text = GetTextAsset(module);
-    Json::JObjectPtr obj = String::IsNullOrEmpty(text) ? std::make_shared<Json::JObject>() : ParseModule(module, text);
-    modDic_.emplace_back(module, obj);
-    return obj;
-}
-
 void SaveDataJson::SetJsonValue(const String& module, const String& key, const String& text) {
     Json::JObjectPtr obj = GetJson(module);
     obj->Item(key, text.IsNull() ? Json::JTokenPtr(std::make_shared<Json::JNull>()) : Json::JValue::Of(text));
@@ -64,8 +41,6 @@ void SaveDataJson::SetJsonValue(const String& module, const String& key, const S
 }
 
 void SaveDataJson::SetJsonObj(const String& module, const String& key, const String& json) {
-    // The mapper has already logged why it wrote nothing; the old entry stays.
-    if (String::IsNullOrEmpty(json)) return;
     Json::JObjectPtr obj = GetJson(module);
     obj->Item(key, Json::JToken::Parse(json));  // a list maps to an array, which an object parse refuses
     Store(module, obj);
@@ -77,7 +52,7 @@ void SaveDataJson::SetValue(const String& module, const String& key, const rttr:
 }
 
 void SaveDataJson::SetObject(const String& module, const String& key, const rttr::variant& obj) {
-    SetJsonObj(module, key, Detail::ObjectToJson(obj, key));
+    SetJsonObj(module, key, Detail::ObjectToJson(obj));
 }
 
 namespace {
@@ -103,97 +78,12 @@ rttr::variant SaveDataJson::GetObject(const String& module, const String& key, c
 
 void SaveDataJson::Delete(const String& module, const String& key) { GetJson(module)->Remove(key); }
 
-void SaveDataJson::Load(const String& module) { (void)GetJson(module); }
-void SaveDataJson::Load() { Load(SaveData::DefaultModuleName()); }
-
 std::string SaveDataJson::FileBytes(const String& module) {
     const Json::JObjectPtr obj = GetJson(module);
     const bool encrypt = SaveData::EncryptSave();
     String text = encrypt ? obj->ToString() : obj->ToFormatString();
     if (encrypt) text = SaveDataInterface::Encrypt()(text);
     return text.ToUtf8();
-}
-
-void SaveDataJson::Save(const String& module) {
-    const String path = GetSavePath(module);
-    const std::string bytes = FileBytes(module);
-    Detail::SaveWorker::WaitIdle();  // an older pending write must not land over this one
-    Detail::WriteSaveFile(path, bytes);
-}
-
-void SaveDataJson::Save() {
-    const ModuleCache modules = modDic_;
-    for (const auto& entry : modules) Save(entry.first);
-}
-
-void SaveDataJson::SaveAsync(const String& module, Callback onDone) {
-    // The content is taken now, so later changes wait for the next save.
-    String path = GetSavePath(module);
-    std::string bytes = FileBytes(module);
-    Detail::SaveWorker::Post(
-        [path = std::move(path), bytes = std::move(bytes)]() -> Detail::SaveWorker::Continuation {
-            Detail::WriteSaveFile(path, bytes);
-            return nullptr;
-        },
-        std::move(onDone));
-}
-
-void SaveDataJson::SaveAsync(Callback onDone) {
-    std::vector<std::pair<String, std::string>> files;
-    for (const auto& entry : modDic_) files.emplace_back(GetSavePath(entry.first), FileBytes(entry.first));
-    Detail::SaveWorker::Post(
-        [files = std::move(files)]() -> Detail::SaveWorker::Continuation {
-            for (const auto& [path, bytes] : files) Detail::WriteSaveFile(path, bytes);
-            return nullptr;
-        },
-        std::move(onDone));
-}
-
-void SaveDataJson::LoadAsync(const String& module, Callback onDone) {
-    if (Find(module)) {
-        Detail::SaveWorker::Post([]() -> Detail::SaveWorker::Continuation { return nullptr; }, std::move(onDone));
-        return;
-    }
-    const String path = GetSavePath(module);
-    std::weak_ptr<char> alive = alive_;
-    Detail::SaveWorker::Post(
-        [this, alive, module, path]() -> Detail::SaveWorker::Continuation {
-            std::optional<std::string> bytes = Detail::ReadSaveFile(path);
-            return [this, alive, module, bytes = std::move(bytes)] {
-                // A back-end dropped meanwhile, or a module touched meanwhile, keeps what it has.
-                if (alive.expired() || Find(module)) return;
-                String text = bytes ? Detail::DecodeSaveText(*bytes) : String();
-                if (bytes && SaveData::EncryptSave()) text = SaveDataInterface::Decrypt()(text);
-                Store(module,
-                      String::IsNullOrEmpty(text) ? std::make_shared<Json::JObject>() : ParseModule(module, text));
-            };
-        },
-        std::move(onDone));
-}
-
-void SaveDataJson::LoadAsync(Callback onDone) { LoadAsync(SaveData::DefaultModuleName(), std::move(onDone)); }
-
-void SaveDataJson::Clear(const String& module) {
-    const String path = GetSavePath(module);
-    Release(module);
-    Detail::SaveWorker::WaitIdle();
-    Detail::DeleteSaveFile(path);
-}
-
-void SaveDataJson::Clear() {
-    modDic_.clear();
-    Detail::SaveWorker::WaitIdle();
-    Detail::DeleteFilesIn(SaveData::SavePath());
-}
-
-void SaveDataJson::Release() { modDic_.clear(); }
-
-void SaveDataJson::Release(const String& module) {
-    for (auto it = modDic_.begin(); it != modDic_.end(); ++it)
-        if (it->first == module) {
-            modDic_.erase(it);
-            return;
-        }
 }
 
 }  // namespace Veko::Data::Persistent

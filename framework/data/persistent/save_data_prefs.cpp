@@ -35,7 +35,7 @@ rttr::variant SaveDataPrefs::GetValue(const String& module, const String& key, c
 }
 
 void SaveDataPrefs::SetObject(const String& module, const String& key, const rttr::variant& obj) {
-    WriteText(StoreKey(module, key), Detail::ObjectToJson(obj, key));
+    WriteText(StoreKey(module, key), Detail::ObjectToJson(obj));
 }
 
 rttr::variant SaveDataPrefs::GetObject(const String& module, const String& key, const rttr::variant& defaultObj,

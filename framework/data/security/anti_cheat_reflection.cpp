@@ -4,12 +4,14 @@
 #include "framework/data/security/anti_cheat_string.h"
 #include "platform/lang/boxed.h"
 #include "platform/lang/reflection_registration.h"
+#include "platform/lang/serializable.h"
 
 namespace {
 
 using namespace Veko::Data::Security;
 
 // "Value" as the one mapped property, the two conversion statics found by name, the mark.
+// Serialisable: the binary serialiser writes the plain Value, and a read scrambles it anew.
 template <typename C, typename Plain>
 void RegisterScrambled(const char* name) {
     rttr::registration::class_<C> registration(name);
@@ -19,6 +21,7 @@ void RegisterScrambled(const char* name) {
         .method("TryParseAntiCheat", &C::TryParseAntiCheat)
         .method("TryParseSource", &C::TryParseSource);
     Engine::Boxed::RegisterHash<C>();
+    Engine::MarkSerializable(rttr::type::get<C>());
 }
 
 }  // namespace

@@ -11,11 +11,7 @@
 
 namespace Veko::Data::Security {
 
-namespace SerializationDetail {
-using Engine::String;  // the declaring macro names String unqualified
-ENGINE_DECLARE_EXCEPTION(SerializationException, Engine::SystemException, "Serialization error.");
-}  // namespace SerializationDetail
-using SerializationDetail::SerializationException;
+using Engine::SerializationException;
 
 class SerializationInfo {
 public:

@@ -52,7 +52,29 @@ public:
     TValue Get(const TKey& key, const TValue& defaultValue = TValue{}) {
         return Extension::IDictionaryExtension::GetOrAdd(Dic, key, defaultValue);
     }
-    TValue operator[](const TKey& key) { return Get(key); }
+    // The indexer [key, defaultValue]: reading gives Get(key, defaultValue), so a missing key is
+    // stored with the default first; assigning stores the value, the default playing no part.
+    // `set[key]` has TValue's default; `set(key, defaultValue)` names another.
+    class Entry {
+    public:
+        operator TValue() const { return set_.Get(key_, defaultValue_); }
+        TValue Value() const { return set_.Get(key_, defaultValue_); }
+        Entry& operator=(const TValue& value) {
+            set_.Set(key_, value);
+            return *this;
+        }
+        Entry& operator=(const Entry& other) { return *this = other.Value(); }
+
+    private:
+        friend class KeyValueSetBase;
+        Entry(KeyValueSetBase& set, TKey key, TValue defaultValue)
+            : set_(set), key_(std::move(key)), defaultValue_(std::move(defaultValue)) {}
+        KeyValueSetBase& set_;
+        TKey key_;
+        TValue defaultValue_;
+    };
+    Entry operator[](const TKey& key) { return Entry(*this, key, TValue{}); }
+    Entry operator()(const TKey& key, const TValue& defaultValue) { return Entry(*this, key, defaultValue); }
     template <typename T>
     T Get(const TKey& key) {
         return Extension::ObjectExtension::CastType<T>(Get(key));

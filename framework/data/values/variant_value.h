@@ -90,6 +90,9 @@ public:
     VariantValue(double value) { Set(value); }
     VariantValue(const Engine::Decimal& value) { Set(value); }
     VariantValue(const Engine::String& value) { Set(value); }
+    // Text: without this a literal would take the bool form (a pointer converts to bool).
+    VariantValue(const char* value) { Set(Engine::String(value)); }
+    VariantValue(const char16_t* value) { Set(Engine::String(value)); }
 
     VariantInternal GetValue() const { return storage_; }
     // Replaces all sixteen bytes; the kind stays.
@@ -122,7 +125,9 @@ public:
     // a type outside the twelve (the general object type included) changes nothing.
     template <typename T>
     void Set(const T& value) {
-        if constexpr (std::is_same_v<T, rttr::variant>) {
+        if constexpr (std::is_convertible_v<const T&, const char*> || std::is_convertible_v<const T&, const char16_t*>) {
+            Set(Engine::String(value));  // a literal is text
+        } else if constexpr (std::is_same_v<T, rttr::variant>) {
             if (!value.is_valid() || (value.template is_type<Engine::String>() && value.template get_value<Engine::String>().IsNull()))
                 Type = VariantType::Null;
         } else if constexpr (std::is_same_v<T, bool>) {

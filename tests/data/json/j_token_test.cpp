@@ -245,5 +245,16 @@ TEST(JTokenTest, FormatString) {
     EXPECT_EQ(std::make_shared<JNone>()->ToString(), String("null"));
 }
 
+TEST(JValueTest, EveryNumberAccessorLinksOnTheNodeItself) {
+    // Called on the concrete node (not through a token pointer), so the calls are inlined here.
+    EXPECT_EQ(JLong(5).AsInt(), 5);
+    EXPECT_EQ(JLong(5).AsFloat(), 5.0f);
+    EXPECT_EQ(JInt(3).AsLong(), 3);
+    EXPECT_EQ(JInt(3).AsDouble(), 3.0);
+    EXPECT_EQ(JFloat(1.5f).AsInt(), 1);
+    EXPECT_EQ(JDouble(2.5).AsLong(), 2);
+    EXPECT_EQ(JDouble(2.5).GetFloat(), 2.5f);
+    EXPECT_EQ(JLong(7).OptInt(0), 7);
+}
 }  // namespace
 }  // namespace Veko::Data::Json

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/data/json/json_exception.h"
 #include "framework/data/persistent/save_data.h"
 #include "framework/data/persistent/save_data_base.h"
 #include "framework/data/persistent/save_data_files.h"
@@ -171,15 +172,29 @@ TEST_F(SaveDataJsonTest, AsyncLoadFillsTheCacheBeforeTheCallback) {
     EXPECT_EQ(seen, 5);
 }
 
-TEST_F(SaveDataJsonTest, AsyncFailureIsLoggedAndStillCompletes) {
+TEST_F(SaveDataJsonTest, ABareScalarOnTheObjectPathRaisesAndStoresNothing) {
+    SaveData::SetValue<int32_t>(String("A"), 1);
+    EXPECT_THROW(SaveData::Set<bool>(String("A"), true), Json::JsonException);
+    EXPECT_THROW(SaveData::SetObject<String>(String("A"), String("x")), Json::JsonException);
+    EXPECT_EQ(SaveData::GetValue<int32_t>(String("A"), 0), 1);
+}
+
+TEST_F(SaveDataJsonTest, AsyncFailureCallsNoOnDoneAndReachesTheHostLog) {
     WriteFile(String("Veko"), "not json");
     bool done = false;
     Engine::Log::Capture capture;
     SaveData::LoadAsync([&] { done = true; });
     Settle();
-    EXPECT_TRUE(done);
+    EXPECT_FALSE(done);
     EXPECT_FALSE(capture.Messages(Engine::LogType::Exception).empty() &&
                  capture.Messages(Engine::LogType::Error).empty());
+}
+
+TEST_F(SaveDataJsonTest, AsyncWorkDoneWhenTheCallLooksCompletesBeforeItReturns) {
+    SaveData::Load();  // cached: nothing left to do
+    bool done = false;
+    SaveData::LoadAsync([&] { done = true; });
+    EXPECT_TRUE(done);
 }
 
 TEST_F(SaveDataJsonTest, AsyncLoadOfADroppedBackEndDoesNothing) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/data/json/json_exception.h"
+
 #include "framework/data/persistent/save_data.h"
 #include "framework/data/persistent/save_data_base.h"
 #include "framework/data/security/md5_util.h"
@@ -60,13 +62,15 @@ TEST_F(SaveDataPrefsTest, MissingEmptyAndUnreadableTexts) {
     EXPECT_FALSE(capture.Messages(Engine::LogType::Log).empty());  // the conversion logs at info level
 }
 
-TEST_F(SaveDataPrefsTest, BareScalarsOnTheObjectPathWarnAndStoreNothingReadable) {
-    Engine::Log::Capture capture;
-    SaveData::Set<bool>(String("Flag"), true);        // bool is not a value type
-    SaveData::Set<Fruit>(String("Fruit"), Fruit::Pear);  // nor is a concrete enumeration
-    EXPECT_EQ(capture.Messages(Engine::LogType::Warning).size(), 2u);
-    EXPECT_EQ(Stored("Flag"), String(""));
-    EXPECT_FALSE(SaveData::Get<bool>(String("Flag"), false));
+TEST_F(SaveDataPrefsTest, BareScalarsOnTheObjectPathRaiseTheMappersErrorAndStoreNothing) {
+    SaveData::SetValue<int32_t>(String("Flag"), 1);
+    // bool is not a value type, nor is a concrete enumeration: both take the object path.
+    EXPECT_THAT([] { SaveData::Set<bool>(String("Flag"), true); },
+                ::testing::ThrowsMessage<Json::JsonException>(::testing::StrEq("Can't add a value here")));
+    EXPECT_THROW(SaveData::Set<Fruit>(String("Fruit"), Fruit::Pear), Json::JsonException);
+    EXPECT_THROW(SaveData::SetObject<int32_t>(String("Flag"), 5), Json::JsonException);
+    EXPECT_EQ(Stored("Flag"), String("1"));  // the old entry stays
+    EXPECT_EQ(Stored("Fruit"), String(""));
     SaveData::SetValue<Fruit>(String("Fruit"), Fruit::Pear);
     EXPECT_EQ(Stored("Fruit"), String("1"));  // unregistered enumeration: its number
 }

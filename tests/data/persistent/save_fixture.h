@@ -3,7 +3,10 @@
 // a new PreferencesStore on the same folder plays the game's restart.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "framework/data/persistent/save_data.h"
 #include "platform/engine/application.h"
@@ -15,19 +18,22 @@ class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / "veko-h15-save" / info->test_suite_name() / info->name();
+        // Per process as well: ctest runs each test alone while the whole binary may run beside it.
+        folder_ = std::filesystem::temp_directory_path() / ("veko-save-" + std::to_string(::getpid())) /
+                  info->test_suite_name() / info->name();
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         Engine::Application::PersistentDataPath(Engine::String(folder_.string()));
         Engine::Preferences::Reload();
         Engine::Preferences::DeleteAll();
-        SaveData::Type(SaveType::Prefs);
-        SaveData::EncryptSave(false);
+        SaveData::Reset();  // the save folder is cached: each test gets its own
     }
     void TearDown() override {
-        SaveData::EncryptSave(false);
+        SaveData::Reset();
         Engine::Preferences::DeleteAll();
         Engine::Application::PersistentDataPath(Engine::String());
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
     }
     // What a restarted game reads: the file written by the last Save.
     std::unique_ptr<Engine::PreferencesStore> Restart() {

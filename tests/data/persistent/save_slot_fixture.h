@@ -33,6 +33,14 @@ public:
     std::vector<LandData> LandDatas;
 };
 
+class Unsaved {
+    RTTR_ENABLE()
+
+public:
+    virtual ~Unsaved() = default;
+    int32_t X = 0;
+};
+
 enum class Upgrade : int32_t { Speed = 0, Capacity = 1, Magnet = 2 };
 
 }  // namespace SaveSlotFixture

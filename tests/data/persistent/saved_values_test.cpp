@@ -72,5 +72,45 @@ TEST_F(SavedValuesTest, IntWrapsAtTheTop) {
     EXPECT_EQ(top.Value(), INT32_MIN);
 }
 
+TEST_F(SavedValuesTest, ConversionInterfaceReadsTheValue) {
+    sInt i(String("I"), 300);
+    sFloat f(String("F"), 2.75f);
+    sBool b(String("B"), true);
+    sString s(String("S"), String("42"));
+    // Every form reports the 32-bit integer code, whatever it holds.
+    EXPECT_EQ(i.GetTypeCode(), Security::TypeCode::Int32);
+    EXPECT_EQ(f.GetTypeCode(), Security::TypeCode::Int32);
+    EXPECT_EQ(b.GetTypeCode(), Security::TypeCode::Int32);
+    EXPECT_EQ(s.GetTypeCode(), Security::TypeCode::Int32);
+    EXPECT_TRUE(i.ToBoolean());
+    EXPECT_EQ(i.ToInt64(), 300);
+    EXPECT_EQ(i.ToDouble(), 300.0);
+    EXPECT_EQ(i.ToDecimal(), Engine::Decimal(300));
+    EXPECT_THROW(i.ToByte(), Engine::OverflowException);
+    EXPECT_EQ(f.ToInt32(), 3);  // rounds half to even
+    EXPECT_EQ(f.ToSingle(), 2.75f);
+    EXPECT_EQ(b.ToInt32(), 1);
+    EXPECT_EQ(b.ToString(Engine::CultureInfo::InvariantCulture()), String("True"));
+    EXPECT_EQ(s.ToInt32(), 42);  // text is parsed
+    EXPECT_EQ(s.ToUInt16(), 42);
+    EXPECT_THROW(sString(String("T"), String("x")).ToInt32(), Engine::FormatException);
+    EXPECT_THROW(i.ToDateTime(), Engine::InvalidCastException);
+    EXPECT_THROW(s.ToDateTime(), Engine::InvalidCastException);
+    EXPECT_EQ(i.ToType(rttr::type::get<String>()).get_value<String>(), String("300"));
+    EXPECT_EQ(s.ToType(rttr::type::get<int64_t>()).get_value<int64_t>(), 42);
+}
+
+TEST_F(SavedValuesTest, HashesAndScrambledEquality) {
+    sInt i(String("I"), 7);
+    sFloat f(String("F"), 1.5f);
+    EXPECT_EQ(i.GetHashCode(), Engine::Boxed::GetHashCode(rttr::variant(int32_t{7})));
+    EXPECT_EQ(f.GetHashCode(), Engine::Boxed::GetHashCode(rttr::variant(1.5f)));
+    EXPECT_EQ(sString(String("S"), String("a")).GetHashCode(), Engine::Boxed::GetHashCode(rttr::variant(String("a"))));
+    EXPECT_EQ(sBool(String("B"), true).GetHashCode(), Engine::Boxed::GetHashCode(rttr::variant(true)));
+    EXPECT_TRUE(i.Equals(Security::cInt(7)));
+    EXPECT_FALSE(i.Equals(Security::cInt(8)));
+    EXPECT_TRUE(f.Equals(Security::cFloat(1.5f)));
+    EXPECT_FALSE(f.Equals(Security::cFloat(2.5f)));
+}
 }  // namespace
 }  // namespace Veko::Data::Persistent

@@ -25,6 +25,24 @@ TEST(KeyValueSetTest, ReadsStoreTheDefaultOfAMissingKey) {
     EXPECT_EQ(set.Dic.Count(), 0);
 }
 
+TEST(KeyValueSetTest, IndexerReadsWithItsDefaultAndWritesIgnoringIt) {
+    KeyValueSet<int32_t, int32_t> set;
+    EXPECT_EQ(set(3, 7), 7);  // read with a default: stored first
+    EXPECT_EQ(std::as_const(set.Dic)[3], 7);
+    EXPECT_EQ(set(3, 9), 7);
+    set(4, 99) = 5;  // write: the default plays no part
+    set[5] = 6;
+    EXPECT_EQ(set.Get(4), 5);
+    EXPECT_EQ(set.Get(5), 6);
+    set[6] = set[5];
+    EXPECT_EQ(set.Get(6), 6);
+    EXPECT_EQ(set.Dic.Count(), 4);
+    KeyValueSet<> text;
+    text[String("a")] = String("b");
+    EXPECT_EQ(static_cast<String>(text(String("a"), String("z"))), String("b"));
+    EXPECT_EQ(static_cast<String>(text(String("c"), String("z"))), String("z"));
+}
+
 TEST(KeyValueSetTest, TypedSetAndGetConvertInvariantly) {
     KeyValueSet<String, String> set;
     EXPECT_EQ(set.Set<int32_t>(String("n"), rttr::variant(int32_t{5})), 5);

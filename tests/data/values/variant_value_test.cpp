@@ -236,5 +236,16 @@ TEST(VariantValueTest, HashIgnoresTheKind) {
     EXPECT_FALSE(a.Equals(rttr::variant(int32_t{7})));
 }
 
+TEST(VariantValueTest, ALiteralIsText) {
+    const VariantValue v = "a";
+    EXPECT_EQ(v.Type, VariantType::String);
+    EXPECT_EQ(v.Get<String>(), String("a"));
+    const VariantValue w = u"b";
+    EXPECT_EQ(w.Type, VariantType::String);
+    VariantValue x;
+    x.Set("c");
+    EXPECT_EQ(x.Get<String>(), String("c"));
+    EXPECT_EQ(VariantValue(true).Type, VariantType::Boolean);
+}
 }  // namespace
 }  // namespace Veko::Data

@@ -1,10 +1,10 @@
-#include "framework/data/json/json_type_adapter.h"
+#include "platform/lang/type_adapter.h"
 
 #include <atomic>
 #include <mutex>
 #include <shared_mutex>
 
-namespace Veko::Data::Json::Detail {
+namespace Engine::Reflection::AdapterDetail {
 namespace {
 
 struct Registry {
@@ -48,4 +48,15 @@ const TypeAdapter* FindAdapter(const rttr::type& type) {
     return slot->second;
 }
 
-}  // namespace Veko::Data::Json::Detail
+std::vector<const TypeAdapter*> AllAdapters() {
+    Registry& r = Adapters();
+    std::shared_lock lock(r.mutex);
+    std::vector<const TypeAdapter*> out;
+    out.reserve(r.adapters.size());
+    for (const auto& entry : r.adapters) out.push_back(&entry.second);
+    return out;
+}
+
+uint64_t AdapterGeneration() { return Adapters().generation.load(std::memory_order_acquire); }
+
+}  // namespace Engine::Reflection::AdapterDetail
