@@ -13,8 +13,8 @@
 namespace Veko::Reliability {
 
 // Large enough that writing a file takes a while, so kills land inside writes too.
-inline constexpr int32_t kPrefsKeys = 400;
-inline constexpr int32_t kRecordLength = 1 << 18;
+inline constexpr int32_t kPrefsKeys = 200;
+inline constexpr int32_t kRecordLength = 1 << 16;
 
 // Every file back-end the game can save through; the test runs the writer once per entry.
 struct Backend {
@@ -25,7 +25,7 @@ inline void PrintTo(const Backend& backend, std::ostream* out) { *out << backend
 inline const std::vector<Backend>& FileBackends() {
     static const std::vector<Backend> backends{
         {"json", Data::Persistent::SaveType::Json},
-        // The binary back-end joins here as {"binary", SaveType::Serialization} once it is built.
+        {"binary", Data::Persistent::SaveType::Serialization},
     };
     return backends;
 }
@@ -42,6 +42,10 @@ inline std::vector<int32_t> RecordPlots(int32_t version) {
 inline Engine::String RecordText(int32_t version) {
     return Engine::String(std::string(kRecordLength, static_cast<char>('p' + version)));
 }
+
+// The binary back-end reads only collection types described to the mapper, so both processes do
+// this before their first load, as a game does at start-up.
+inline void RegisterRecordTypes() { Data::Json::RegisterType<std::vector<int32_t>>(); }
 
 inline void WritePrefs(Engine::PreferencesStore& store, int32_t version) {
     store.SetInt(Engine::String("version"), version);

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     Engine::Application::PersistentDataPath(Engine::String(folder.string()));
     Data::Persistent::SaveData::Type(backend->Type);
     Data::Persistent::SaveData::EncryptSave(false);
+    Reliability::RegisterRecordTypes();
     Engine::PreferencesStore store(folder);
     for (int64_t round = 0;; ++round) {
         const int32_t version = static_cast<int32_t>(round % 2);

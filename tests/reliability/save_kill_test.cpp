@@ -98,12 +98,14 @@ std::string StrayFiles(const fs::path& folder) {
 class SaveKillTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("veko-save-kill-" + std::string(GetParam().Name));
+        // One folder for the process: the save folder is taken once per process.
+        folder_ = fs::temp_directory_path() / ("veko-save-kill-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         Engine::Application::PersistentDataPath(Engine::String(folder_.string()));
         SaveData::Type(GetParam().Type);
         SaveData::EncryptSave(false);
+        RegisterRecordTypes();
     }
     void TearDown() override {
         SaveData::Release();
