@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs one libFuzzer target:  scripts/fuzz.sh NAME SECONDS [libFuzzer options...]
-# NAME is a target under fuzz/ (json, asset, prefs, save_json, expression, rich_text, rsa_xml,
-# gzip). The committed seed corpus fuzz/corpus/NAME is copied to a scratch corpus, so new inputs
+# NAME is a target under fuzz/ (json, serial, asset, prefs, save_json, save_binary, expression,
+# rich_text, rsa_xml, gzip). The committed seed corpus fuzz/corpus/NAME is copied to a scratch corpus, so new inputs
 # do not land in the tree; crashes are written to build-fuzz/findings/NAME/.
 # The fuzz build has its own folder ($VEKO_FUZZ_BUILD_DIR, default build-fuzz/), line tables only.
 set -euo pipefail
