@@ -106,6 +106,7 @@ protected:
         SaveData::Type(GetParam().Type);
         SaveData::EncryptSave(false);
         RegisterRecordTypes();
+        (void)SaveData::DefaultModuleName();  // reads the project settings, outside the log checks below
     }
     void TearDown() override {
         SaveData::Release();
