@@ -17,11 +17,16 @@ shift 2
 
 build="${VEKO_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g1 \
-    -DVEKO_FUZZ=ON -DVEKO_BUILD_TESTS=OFF -DVEKO_BUILD_BENCH=OFF -DVEKO_BUILD_APP=OFF
-fi
-cmake --build "$build" --target "veko_${name}_fuzz" -j"${VEKO_FUZZ_JOBS:-6}"
+mkdir -p "$build"
+# Several targets may be fuzzed at once: one build at a time in the shared folder.
+(
+  flock 9
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g1 \
+      -DVEKO_FUZZ=ON -DVEKO_BUILD_TESTS=OFF -DVEKO_BUILD_BENCH=OFF -DVEKO_BUILD_APP=OFF
+  fi
+  cmake --build "$build" --target "veko_${name}_fuzz" -j"${VEKO_FUZZ_JOBS:-6}"
+) 9>"$build/.build-lock"
 
 work="$build/corpus/$name" findings="$build/findings/$name"
 mkdir -p "$work" "$findings"
