@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs. Idempotent: quick when all is present,
 # runs apt-get update only when something is missing.
+# --fuzz adds clang and its libFuzzer runtime (scripts/fuzz.sh asks for them; the builds do not).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
   libstb-dev libtinyexr-dev
   libfreexl-dev libzip-dev libpugixml-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

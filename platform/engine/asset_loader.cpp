@@ -66,7 +66,13 @@ struct Node {
     std::vector<Node*> Children;
     std::string Path;  // for messages: "Truck/Wheel"
     const Json* Source = nullptr;
+    int32_t Depth = 0;  // 0 for a top-level object
 };
+
+// Authored trees and values stay far below these; hostile text must not exhaust the stack (each
+// level is a few frames) or the memory (each object's path holds its parents' names).
+constexpr int32_t kMaxObjectDepth = 128;
+constexpr int32_t kMaxValueDepth = 64;
 
 class Loader {
 public:
@@ -87,6 +93,12 @@ public:
             Problem(where, "expected an object, found " + Describe(j));
             return nullptr;
         }
+        const int32_t depth = parent == &fileLevel_ ? 0 : parent->Depth + 1;
+        if (depth >= kMaxObjectDepth) {
+            Problem(where, "objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                               " levels; this one and what it holds are left out");
+            return nullptr;
+        }
         String name = "New Object";
         if (auto it = j.find("Name"); it != j.end()) {
             if (it->is_string()) name = String(it->get_ref<const std::string&>());
@@ -99,6 +111,7 @@ public:
         node->Object = made.Get();
         node->Parent = parent;
         node->Source = &j;
+        node->Depth = depth;
         node->Path = (parent == &fileLevel_ ? "" : parent->Path + "/") + Utf8(name);
         Node* raw = node.get();
         nodes_.push_back(std::move(node));
@@ -302,6 +315,21 @@ private:
         return true;
     }
 
+    // A number that fits a float (narrowing one beyond the range is undefined).
+    bool Float(const Json& j, float& out, const std::string& where) {
+        if (!j.is_number()) {
+            Problem(where, "expected a number, found " + Describe(j));
+            return false;
+        }
+        const double d = j.get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) {
+            Problem(where, "the number " + j.dump() + " is out of range");
+            return false;
+        }
+        out = static_cast<float>(d);
+        return true;
+    }
+
     // Reads a list of `count` numbers (at least `least`) into `values`.
     bool Numbers(const Json& j, float* values, std::size_t least, std::size_t count, const std::string& where) {
         if (!j.is_array() || j.size() < least || j.size() > count) {
@@ -310,11 +338,7 @@ private:
             return false;
         }
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) {
-                Problem(where + "[" + std::to_string(i) + "]", "expected a number, found " + Describe(j[i]));
-                return false;
-            }
-            values[i] = j[i].get<float>();
+            if (!Float(j[i], values[i], where + "[" + std::to_string(i) + "]")) return false;
         }
         return true;
     }
@@ -350,11 +374,7 @@ private:
                 auto number = [&](const char* name, float& out) {
                     auto it = k.find(name);
                     if (it == k.end()) return;
-                    if (it->is_number()) out = it->get<float>();
-                    else {
-                        Problem(at + "." + name, "expected a number, found " + Describe(*it));
-                        ok = false;
-                    }
+                    if (!Float(*it, out, at + "." + name)) ok = false;
                 };
                 number("Time", key.Time);
                 number("Value", key.Value);
@@ -682,16 +702,14 @@ private:
             for (auto m = k.begin(); m != k.end(); ++m) {
                 if (m.key() == first) {
                     if (firstSize == 1) {
-                        if (m->is_number()) f[0] = m->get<float>();
-                        else ok = (Problem(at + "." + first, "expected a number, found " + Describe(*m)), false);
+                        if (!Float(*m, f[0], at + "." + first)) ok = false;
                     } else {
                         float c[4] = {0, 0, 0, 1};
                         if (!Numbers(*m, c, 3, 4, at + "." + first)) ok = false;
                         for (std::size_t i = 0; i < 3; ++i) f[i] = c[i];
                     }
                 } else if (m.key() == "Time") {
-                    if (m->is_number()) f[firstSize] = m->get<float>();
-                    else ok = (Problem(at + ".Time", "expected a number, found " + Describe(*m)), false);
+                    if (!Float(*m, f[firstSize], at + ".Time")) ok = false;
                 } else {
                     Problem(at + "." + m.key(), "unknown field");
                 }
@@ -733,6 +751,20 @@ private:
 
     bool Convert(const Json& j, const rttr::type& t, const rttr::variant& current, rttr::variant& out, Node* holder,
                  const std::string& where) {
+        struct Level {
+            int32_t& depth;
+            explicit Level(int32_t& d) : depth(++d) {}
+            ~Level() { --depth; }
+        } level(valueDepth_);
+        if (valueDepth_ > kMaxValueDepth) {
+            Problem(where, "values nest deeper than " + std::to_string(kMaxValueDepth) + " levels");
+            return false;
+        }
+        return ConvertValue(j, t, current, out, holder, where);
+    }
+
+    bool ConvertValue(const Json& j, const rttr::type& t, const rttr::variant& current, rttr::variant& out,
+                      Node* holder, const std::string& where) {
         using rttr::type;
         if (const RefType* ref = FindRefType(t)) return Reference(j, *ref, out, holder, where);
         if (t == type::get<bool>()) {
@@ -756,8 +788,13 @@ private:
                 Problem(where, "expected a number, found " + Describe(j));
                 return false;
             }
-            if (t == type::get<float>()) out = j.get<float>();
-            else out = j.get<double>();
+            if (t == type::get<double>()) {
+                out = j.get<double>();
+                return true;
+            }
+            float f = 0;
+            if (!Float(j, f, where)) return false;
+            out = f;
             return true;
         }
         if (t == type::get<String>() || t == type::get<std::string>()) {
@@ -831,6 +868,7 @@ private:
 
     String assetPath_;
     Node fileLevel_;
+    int32_t valueDepth_ = 0;  // Convert calls in progress
     std::vector<std::unique_ptr<Node>> nodes_;
     std::vector<PendingComponent> pendingComponents_;
 };

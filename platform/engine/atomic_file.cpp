@@ -45,10 +45,11 @@ bool SyncFolder(const std::filesystem::path& folder) {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
     const std::filesystem::path folder = path.parent_path();
     std::error_code ec;
-    if (!folder.empty()) {
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
         std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            error = "cannot create folder \"" + folder.string() + "\": " + ec.message();
+        // A new folder's own entry must be durable too, or the file may vanish with it.
+        if (ec || !SyncFolder(folder.parent_path())) {
+            error = "cannot create folder \"" + folder.string() + "\": " + (ec ? ec.message() : std::strerror(errno));
             return false;
         }
     }

@@ -33,7 +33,10 @@ Json FloatToJson(float value) {
 
 bool FloatFromJson(const Json& j, float& out) {
     if (j.is_number()) {
-        out = static_cast<float>(j.get<double>());
+        // Beyond the float range the narrowing is undefined; our writer never leaves such a number.
+        const double d = j.get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+        out = static_cast<float>(d);
         return true;
     }
     if (j.is_string()) {

@@ -93,6 +93,8 @@ public:
         for (size_t i = 0; i < t_.size(); ++i) {
             if (t_[i] == u'(') {
                 open.push_back(int32_t(i));
+                // Each group costs a few stack frames; hostile text must not exhaust the stack.
+                if (open.size() > MaxNesting) Fail(NestedTooDeepMessage);
             } else if (t_[i] == u')') {
                 if (open.empty()) Fail(UnexpectedEndMessage);
                 int32_t o = open.back();
@@ -197,21 +199,29 @@ private:
         return total;
     }
 
-    // Split at the first '^' only, so powers group to the right.
+    // Powers group to the right: the operands between the '^' outside brackets, folded from the
+    // last (a loop, so a long chain costs no stack).
     double Power(size_t b, size_t e) {
+        std::vector<double> operands;
+        size_t start = b;
+        auto take = [&](size_t pb, size_t pe) {
+            Trim(pb, pe);
+            if (pb == pe) Fail(UnexpectedEndMessage);
+            operands.push_back(Operand(pb, pe));
+        };
         for (size_t i = b; i < e; ++i) {
             if (t_[i] == u'(') {
                 i = size_t(match_[i]);
             } else if (t_[i] == u'^') {
-                size_t bb = b, be = i, xb = i + 1, xe = e;
-                Trim(bb, be);
-                Trim(xb, xe);
-                if (bb == be || xb == xe) Fail(UnexpectedEndMessage);
-                double base = Operand(bb, be);
-                return std::pow(base, Power(xb, xe));
+                take(start, i);
+                start = i + 1;
             }
         }
-        return Operand(b, e);
+        if (operands.empty()) return Operand(b, e);
+        take(start, e);
+        double result = operands.back();
+        for (size_t k = operands.size() - 1; k-- > 0;) result = std::pow(operands[k], result);
+        return result;
     }
 
     double Operand(size_t b, size_t e) {

@@ -26,6 +26,9 @@ namespace Expression {
 inline constexpr const char* BracketNotClosedMessage = "Bracket not closed!";
 inline constexpr const char* UnexpectedEndMessage = "Reached unexpected end within the parsing tree";
 inline constexpr const char* SubstituteTokenMessage = "Can't parse substitude token";
+// More than MaxNesting bracket groups inside one another (no authored formula comes near).
+inline constexpr const char* NestedTooDeepMessage = "Brackets nested too deeply";
+inline constexpr size_t MaxNesting = 256;
 
 // Value of the formula in double precision (IEEE: 1/0 is an infinity, invalid operations NaN).
 // Throws ExpressionParseException; a null text is a NullReferenceException.

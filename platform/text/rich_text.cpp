@@ -52,8 +52,15 @@ bool ParseLength(View text, float reference, float& out) {
         scale = reference / 100.0f;
     }
     float v;
-    if (!ParseNumber(s, v)) return false;
+    if (!ParseNumber(s, v) || !std::isfinite(v * scale)) return false;
     out = v * scale;
+    return true;
+}
+
+// A sprite index: a number inside the int32 range (converting one beyond it is undefined).
+bool ParseIndex(float v, int32_t& out) {
+    if (!(v >= -2147483648.0f && v < 2147483648.0f)) return false;
+    out = static_cast<int32_t>(v);
     return true;
 }
 
@@ -62,7 +69,9 @@ bool ParseSize(View text, float base, float& out) {
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
         float delta;
         if (!ParseNumber(s.substr(1), delta)) return false;
-        out = s[0] == '+' ? base + delta : base - delta;
+        const float size = s[0] == '+' ? base + delta : base - delta;
+        if (!std::isfinite(size)) return false;
+        out = size;
         return true;
     }
     return ParseLength(text, base, out);
@@ -336,7 +345,7 @@ private:
             float index;
             // <sprite=N> names an index; <sprite=asset ...> or <sprite="asset" ...> an asset.
             if (!v.empty() && head.Value.front() != u'"' && ParseNumber(Ascii(v), index) && attrs.size() == 1) {
-                e.SpriteIndex = static_cast<int32_t>(index);
+                if (!ParseIndex(index, e.SpriteIndex)) return false;
             } else {
                 e.SpriteAsset = String(v);
             }
@@ -348,8 +357,7 @@ private:
                 e.SpriteName = String(Unquote(a.Value));
             } else if (a.Key == "index") {
                 float index;
-                if (!ParseNumber(Ascii(Unquote(a.Value)), index)) return false;
-                e.SpriteIndex = static_cast<int32_t>(index);
+                if (!ParseNumber(Ascii(Unquote(a.Value)), index) || !ParseIndex(index, e.SpriteIndex)) return false;
             } else if (a.Key == "color") {
                 if (!RichText::TryParseColor(Unquote(a.Value), e.SpriteColor)) return false;
                 e.SpriteTinted = true;

@@ -307,12 +307,14 @@ void JsonWriter::AppendNumber(std::string& out, double value) {
 }
 
 void JsonWriter::Buffer::append(std::string_view text) {
+    if (text.empty()) return;  // an empty buffer has no storage, and memcpy must not see null
     char* p = Room(text.size());
     std::memcpy(p, text.data(), text.size());
     size_ += text.size();
 }
 
 void JsonWriter::Buffer::append(std::size_t count, char c) {
+    if (count == 0) return;  // as above: an indent of nothing at the top level
     char* p = Room(count);
     std::memset(p, c, count);
     size_ += count;

@@ -1,6 +1,7 @@
 #include "framework/data/persistent/save_data_json.h"
 
 #include "framework/data/json/j_value.h"
+#include "framework/data/json/json_exception.h"
 #include "framework/data/persistent/save_data.h"
 #include "framework/data/persistent/save_data_files.h"
 #include "framework/data/persistent/save_data_interface.h"
@@ -19,10 +20,17 @@ Json::JObjectPtr SaveDataJson::Parse(const String& module, const std::optional<s
     String text = bytes ? Detail::DecodeSaveText(*bytes) : String();
     if (bytes && SaveData::EncryptSave()) text = SaveDataInterface::Decrypt()(text);
     if (String::IsNullOrEmpty(text)) return std::make_shared<Json::JObject>();
-    Json::JObjectPtr obj = Json::JObject::Parse(text);
-    if (!obj)
-        throw Engine::FormatException(String("SaveData - the save file of module '") + module +
-                                      String("' holds no JSON object."));
+    const String where = String("SaveData - the save file '") + GetSavePath(module) + String("' of module '") + module;
+    Json::JObjectPtr obj;
+    try {
+        obj = Json::JObject::Parse(text);
+    } catch (const Json::JsonException& e) {
+        // The reader's own message names no file; the caller needs to know which save is damaged.
+        throw Engine::FormatException(where + String("' is not a readable JSON object: ") + e.Message());
+    } catch (const Engine::InvalidCastException& e) {  // an integer beyond the 64-bit range
+        throw Engine::FormatException(where + String("' is not a readable JSON object: ") + e.Message());
+    }
+    if (!obj) throw Engine::FormatException(where + String("' holds no JSON object."));
     return obj;
 }
 
