@@ -5,6 +5,7 @@
 #include "game/core/entity_list_render.h"
 #include "game/core/game_entity.h"
 #include "game/core/layer_setting.h"
+#include "game/core/save_manager.h"
 #include "game/core/setting_base.h"
 #include "game/core/settings.h"
 #include "game/ui/ui_controller.h"

@@ -3,7 +3,9 @@
 #include <rttr/registration.h>
 
 #include "game/core/camera_manager.h"
+#include "framework/data/json/json_type_adapter.h"
 #include "game/core/layer_setting.h"
+#include "game/core/save_manager.h"
 #include "game/core/settings.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_loading.h"
@@ -74,6 +76,24 @@ RTTR_REGISTRATION {
         .property("DefaultCamera", &CameraManager::DefaultCamera)
         .property("Camera", &CameraManager::Camera)
         .property("Cameras", &CameraManager::Cameras);
+
+    registration::class_<LandData>("LandData")
+        .constructor<>()
+        .property("Index", &LandData::Index)(AsField())
+        .property("Lock", &LandData::Lock)(AsField())
+        .property("Spend", &LandData::Spend)(AsField())
+        .property("RecycleMoney", &LandData::RecycleMoney)(AsField())
+        .property("RubbishCount", &LandData::RubbishCount)(AsField());
+    registration::class_<SaveSlotData>("SaveSlotData")
+        .constructor<>()
+        .property("Coin", &SaveSlotData::Coin)(AsField())
+        .property("BoxIndex", &SaveSlotData::BoxIndex)(AsField())
+        .property("BoxSpend", &SaveSlotData::BoxSpend)(AsField())
+        .property("LandDatas", &SaveSlotData::LandDatas)(AsField());
+    Veko::Data::Json::RegisterType<std::shared_ptr<LandData>>();
+    Veko::Data::Json::RegisterType<std::vector<std::shared_ptr<LandData>>>();
+    Veko::Data::Json::RegisterType<std::shared_ptr<SaveSlotData>>();
+    Engine::RegisterComponent<SaveManager>("SaveManager");
 
     Engine::RegisterComponent<UIController>("UIController").property("Camera", &UIController::Camera);
     Engine::RegisterComponent<UILoading>("UILoading")

@@ -8,6 +8,7 @@
 #include "framework/runtime/pool/pool_manager.h"
 #include "game/core/camera_manager.h"
 #include "game/core/layer_setting.h"
+#include "game/core/save_manager.h"
 #include "game/ui/ui_controller.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/time.h"
@@ -100,6 +101,7 @@ Ref<Engine::Component> GameEntity<>::ComponentFor(const Engine::Reflection::Memb
 
 CameraManager* GameEntity<>::Camera() { return CameraManager::Ins.Get(); }
 LayerSetting* GameEntity<>::Layer() { return LayerSetting::Ins.Get(); }
+SaveManager* GameEntity<>::Save() { return SaveManager::Ins.Get(); }
 UIController* GameEntity<>::UI() { return UIController::Ins.Get(); }
 Veko::Pool::EntityPool& GameEntity<>::GamePool() { return Veko::Pool::PoolManager::Ins()->Item("Game"); }
 Veko::Pool::EntityPool& GameEntity<>::RubbishPool() { return Veko::Pool::PoolManager::Ins()->Item("Rubbish"); }

@@ -18,6 +18,7 @@
 
 class CameraManager;
 class LayerSetting;
+class SaveManager;
 class UIController;
 
 // Marks a property filled with the component of its type on the same object (ComponentBase<T>).
@@ -58,6 +59,7 @@ public:
     // Managers and pools.
     static CameraManager* Camera();
     static LayerSetting* Layer();
+    static SaveManager* Save();
     static UIController* UI();
     static Veko::Pool::EntityPool& GamePool();
     static Veko::Pool::EntityPool& RubbishPool();

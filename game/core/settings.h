@@ -24,6 +24,8 @@ public:
     Veko::Maths::ExpressionValue BoxCost;
     std::vector<Engine::Ref<Engine::SceneObject>> BoxList;
 
+    // True when the saved box level is the last one (NullReferenceException without a record).
+    bool IsBoxMaxLevel() const;
     // True when a box level of that index is the last one BoxList offers.
     bool IsBoxMaxLevelAt(int32_t boxIndex) const { return boxIndex >= static_cast<int32_t>(BoxList.size()) - 1; }
 };
