@@ -1,6 +1,6 @@
 #pragma once
 // Generic extension operations on any value: null and emptiness tests, equality against a list,
-// an optional form and flag tests.
+// an optional form, flag tests and deep copies.
 #include <algorithm>
 #include <concepts>
 #include <initializer_list>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "framework/extension/detail/common.h"
+#include "platform/lang/binary_serializer.h"
+#include "platform/lang/io/memory_stream.h"
 
 namespace Veko::Extension::TExtension {
 
@@ -80,6 +82,22 @@ bool EqualsNone(const T& value, const std::vector<T>& values) {
 template <typename T>
 bool EqualsNone(const T& value, std::initializer_list<T> values) {
     return !EqualsAny(value, values);
+}
+
+// A copy by a binary serialisation round trip through a memory stream, which is closed in every
+// case: an independent tree (a shared reference held twice comes back as two copies). A type not
+// marked serialisable (SerializationException) or a result that is no T (InvalidCastException)
+// passes to the caller.
+template <typename T>
+T DeepCopy(const T& target) {
+    Engine::MemoryStream stream;
+    struct Close {
+        Engine::MemoryStream& stream;
+        ~Close() { stream.Dispose(); }
+    } close{stream};
+    Engine::BinarySerializer::Serialize(stream, target);
+    stream.Position(0);
+    return Engine::BinarySerializer::DeserializeAs<T>(stream);
 }
 
 }  // namespace Veko::Extension::TExtension

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/lang/boxed.h"
+
 namespace Engine::Detail {
 
 bool IsHeldPointer(const rttr::type& type) {
@@ -51,6 +53,8 @@ rttr::variant MakeHeld(const rttr::type& made, const rttr::type& field, std::str
 }
 
 rttr::type HeldClassOf(const rttr::variant& held) {
+    // A null pointer has no object to ask (RTTR would bind a reference to it).
+    if (Boxed::IsNull(held)) return rttr::type::get_by_name("");
     const rttr::instance object = rttr::instance(held).get_wrapped_instance();
     if (!object.is_valid()) return rttr::type::get_by_name("");
     return object.get_derived_type().get_raw_type();

@@ -1,6 +1,12 @@
 // Registrations of the interactive widgets and their editor events.
 #include "platform/engine/component_registry.h"
 #include "platform/lang/reflection_registration.h"
+#include "platform/math/color.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/rect.h"
+#include "platform/math/rect_offset.h"
+#include "platform/math/vector3.h"
+#include "platform/math/vector4.h"
 #include "platform/text/font.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/graphic.h"
@@ -27,6 +33,15 @@ RTTR_REGISTRATION {
     UiReflection::RegisterEditorEvent<int32_t>("Engine.EditorEvent<int>");
     UiReflection::RegisterEditorEvent<String>("Engine.EditorEvent<String>");
     UiReflection::RegisterEditorEvent<Vector2>("Engine.EditorEvent<Vector2>");
+    // The remaining value kinds, so that authored listeners of every animated value type load.
+    UiReflection::RegisterEditorEvent<double>("Engine.EditorEvent<double>");
+    UiReflection::RegisterEditorEvent<int64_t>("Engine.EditorEvent<long>");
+    UiReflection::RegisterEditorEvent<Color>("Engine.EditorEvent<Color>");
+    UiReflection::RegisterEditorEvent<Quaternion>("Engine.EditorEvent<Quaternion>");
+    UiReflection::RegisterEditorEvent<Rect>("Engine.EditorEvent<Rect>");
+    UiReflection::RegisterEditorEvent<RectOffset>("Engine.EditorEvent<RectOffset>");
+    UiReflection::RegisterEditorEvent<Vector3>("Engine.EditorEvent<Vector3>");
+    UiReflection::RegisterEditorEvent<Vector4>("Engine.EditorEvent<Vector4>");
 
     registration::enumeration<Toggle::ToggleTransition>("Engine.Toggle.ToggleTransition")(
         value("None", Toggle::ToggleTransition::None), value("Fade", Toggle::ToggleTransition::Fade));

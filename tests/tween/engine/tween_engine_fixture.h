@@ -1,0 +1,51 @@
+#pragma once
+// A clean, playing engine per test, with a fresh tween manager.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/host.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "tests/tween/engine/tween_test_support.h"
+#include "tween/engine/pool.h"
+#include "tween/engine/swoop_manager.h"
+
+namespace TweenTests {
+
+class TweenEngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Host::Reset();
+        Engine::SceneManager::SetSceneLoader(nullptr);
+        Veko::Mirel::SwoopManager::ResetApplicationIsQuitting();
+        Engine::Host::Step(0.02f);  // playing from here on
+    }
+    void TearDown() override {
+        Engine::Host::Reset();
+        Engine::SceneManager::SetSceneLoader(nullptr);
+        Veko::Mirel::SwoopManager::ResetApplicationIsQuitting();
+    }
+
+    // A pooled data with one pooled recording tweener, as the facade makes them.
+    static std::shared_ptr<Veko::Mirel::TweenData> Pooled(std::shared_ptr<RecordingTweener>* tweener = nullptr) {
+        using namespace Veko::Mirel;
+        auto data = Pool::Spawn<TweenData>();
+        data->Reset();
+        data->ControlMode = TweenControlMode::TweenManager;
+        auto t = Pool::Spawn<RecordingTweener>();
+        t->Reset();
+        t->Samples.clear();
+        data->AddTweener(t);
+        if (tweener) *tweener = t;
+        return data;
+    }
+    static bool Parked(const std::shared_ptr<Veko::Mirel::TweenData>& data) {
+        for (const auto& v : Veko::Mirel::Pool::GetPoolList<Veko::Mirel::TweenData>().DeSpawnList())
+            if (Engine::Boxed::Unbox<std::shared_ptr<Veko::Mirel::TweenData>>(v) == data) return true;
+        return false;
+    }
+};
+
+}  // namespace TweenTests
