@@ -288,3 +288,24 @@ TEST_F(GameEntityTest, DeltaTimeIsScaledInFrameAndPhysicsSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+enum class Beat { Ready = 0, Start = 1 };
+const int BeatToken = 0;
+
+TEST_F(GameEntityTest, DispatchGoesToTheEventFacadeAtOnce) {
+    using Veko::Events::UEvent;
+    auto& dispatcher = Veko::Events::EventManager::GetDispatcher<Beat>();
+    dispatcher.RemoveAllListener();
+    std::vector<int> seen;
+    UEvent::Listen(Beat::Start, UEvent::Callback::FromLambda(&BeatToken, [&seen] { seen.push_back(1); }));
+    auto probe = Make("Caller")->AddComponent<Probe>();
+    probe->Dispatch(Beat::Ready);
+    EXPECT_TRUE(seen.empty());
+    probe->Dispatch(Beat::Start);
+    EXPECT_EQ(seen, std::vector<int>{1}) << "synchronous";
+    dispatcher.RemoveAllListener();
+}
+
+}  // namespace
