@@ -7,6 +7,7 @@
 #include "framework/runtime/particle/particle_spawner.h"
 #include "framework/runtime/pool/pool_manager.h"
 #include "game/core/camera_manager.h"
+#include "tween/facade/swoop_catalogue.h"
 #include "game/core/layer_setting.h"
 #include "game/core/save_manager.h"
 #include "game/ui/ui_controller.h"
@@ -155,11 +156,10 @@ void GameEntity<>::FadeLayerWeight(const String& layerName, float weight, float 
 }
 
 void GameEntity<>::StartLayerWeightTween(const String& layerName, float from, float to, float duration) {
-    // The float value tween of the tween facade is not in this build yet: nothing is started.
-    (void)layerName;
-    (void)from;
-    (void)to;
-    (void)duration;
+    Ref<Engine::Animator> animator = Animator;
+    Veko::Mirel::Swoop::Value<float>(from, to, duration, [animator, layerName](float weight) {
+        if (animator) AnimatorExtension::SetLayerWeight(animator, layerName, weight);
+    });
 }
 
 void GameEntity<>::PlayWithLayer(const String& animationClipName, float fadeWeightDuration) {

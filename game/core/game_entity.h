@@ -103,7 +103,7 @@ public:
     void InitAnimator();
     void FadeLayerWeight(const Engine::String& layerName, float weight, float duration);
     void PlayWithLayer(const Engine::String& animationClipName, float fadeWeightDuration);
-    // Starts the float tween of a layer's weight (the tween facade's value tween).
+    // A float tween of the layer's weight from `from` to `to`.
     void StartLayerWeightTween(const Engine::String& layerName, float from, float to, float duration);
     // The name Play last switched on ("" after InitAnimator).
     const Engine::String& LastPlayedName() const noexcept { return lastPlayed_; }

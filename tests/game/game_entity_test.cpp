@@ -203,6 +203,42 @@ TEST_F(PlayTest, InitAnimatorClearsEveryBool) {
     EXPECT_EQ(entity->LastPlayedName(), String(""));
 }
 
+class LayerTest : public GameEntityTest {
+protected:
+    void SetUp() override {
+        GameEntityTest::SetUp();
+        auto idle = Engine::Object::Create<Engine::AnimationClip>("Idle", 1.0f);
+        auto wave = Engine::Object::Create<Engine::AnimationClip>("Wave", 1.0f);
+        auto controller = Engine::Object::Create<Engine::AnimatorController>("Arm");
+        controller->Layers = {{"Base Layer", 1.0f, {{"Idle", idle}}, "Idle", {}},
+                              {"Wave", 0.0f, {{"Wave", wave}}, "Wave", {}}};
+        auto o = Make("Arm");
+        o->AddComponent<Engine::Animator>()->RuntimeAnimatorController(controller);
+        entity = o->AddComponent<Probe>();
+        Step(1, 0.02f);
+    }
+    float Weight() const { return entity->Animator->GetLayerWeight(1); }
+    Ref<Probe> entity;
+};
+
+TEST_F(LayerTest, FadeLayerWeightTweensTheNamedLayer) {
+    entity->FadeLayerWeight("Nope", 1.0f, 0.2f);  // no such layer: nothing
+    entity->FadeLayerWeight("Wave", 1.0f, 0.2f);
+    Step(3, 0.05f);
+    EXPECT_GT(Weight(), 0.2f);
+    EXPECT_LT(Weight(), 1.0f);
+    Step(5, 0.05f);
+    EXPECT_FLOAT_EQ(Weight(), 1.0f);
+}
+
+TEST_F(LayerTest, PlayWithLayerFadesInThenOutAfterTheStateLength) {
+    entity->PlayWithLayer("Wave", 0.1f);
+    Step(5, 0.05f);
+    EXPECT_FLOAT_EQ(Weight(), 1.0f);
+    Step(20, 0.05f);  // past the state's 1 s and the fade out
+    EXPECT_FLOAT_EQ(Weight(), 0.0f);
+}
+
 TEST_F(GameEntityTest, PlayWithoutAnimatorOnlyRecordsTheName) {
     auto probe = Make("Bare")->AddComponent<Probe>();
     probe->Play("Run", true);

@@ -5,6 +5,7 @@
 #include "platform/engine/host.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
+#include "tween/engine/swoop_manager.h"
 
 namespace GameTest {
 
@@ -12,10 +13,14 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Host::Reset();
+        Veko::Mirel::SwoopManager::ResetApplicationIsQuitting();
         Engine::Host::Start();
         Engine::Time::MaximumDeltaTime(100.0f);
     }
-    void TearDown() override { Engine::Host::Reset(); }
+    void TearDown() override {
+        Engine::Host::Reset();
+        Veko::Mirel::SwoopManager::ResetApplicationIsQuitting();
+    }
 
     static void Step(int frames = 1, float dt = 0.1f) {
         for (int i = 0; i < frames; ++i) Engine::Host::Step(dt);
