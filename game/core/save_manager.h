@@ -40,6 +40,10 @@ public:
     void Awake() override;
 
     int32_t Coin() const { return Data ? Data->Coin : 0; }
-    // The stored record, or a new empty one (written only at the first save).
+    // The stored record, or a new empty one (written only at the first save), then repaired.
     void Load();
+
+private:
+    // A damaged or tampered record would fail every start: each mend logs one warning.
+    void Repair();
 };

@@ -6,6 +6,7 @@
 #include "game/core/settings.h"
 #include "game_fixture.h"
 #include "platform/engine/preferences.h"
+#include "platform/lang/log.h"
 #include "platform/lang/exceptions.h"
 
 namespace {
@@ -52,8 +53,9 @@ TEST_F(SaveManagerTest, TheRecordIsWrittenInTheDataLayersLayoutAndReadBack) {
 
     auto save = Make("Save")->AddComponent<SaveManager>();
     EXPECT_EQ(save->Coin(), 120);
-    ASSERT_EQ(save->Data->LandDatas.size(), 1u);
+    ASSERT_EQ(save->Data->LandDatas.size(), 2u) << "an unlocked last land gets its locked successor";
     EXPECT_EQ(save->Data->LandDatas[0]->RubbishCount, 12);
+    EXPECT_TRUE(save->Data->LandDatas[1]->Lock);
 }
 
 TEST_F(SaveManagerTest, BoxMaxLevelReadsTheSavedBoxIndex) {
@@ -64,6 +66,54 @@ TEST_F(SaveManagerTest, BoxMaxLevelReadsTheSavedBoxIndex) {
         save->Data->BoxIndex = index;
         EXPECT_EQ(setting->IsBoxMaxLevel(), index == 2) << index;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveManagerTest, DamagedRecordsAreRepairedWithOneWarningEach) {
+    struct Case {
+        const char* stored;
+        int level;
+        const char* lands;  // Index:Lock per row
+        int box;
+        size_t warnings;
+    };
+    const Case cases[] = {
+        {R"({"Key":"SaveSlotData","Coin":5,"BoxIndex":0,"BoxSpend":0,"LandDatas":[]})", 1, "", 0, 0},
+        {R"({"Key":"SaveSlotData","Coin":5,"BoxIndex":0,"BoxSpend":0,"LandDatas":[{"Index":0,"Lock":false},{"Index":1,"Lock":true}]})",
+         1, "0:0 1:1", 0, 0},
+        {R"({"Key":"SaveSlotData","Coin":5,"BoxIndex":9,"BoxSpend":0,"LandDatas":[null,{"Index":4,"Lock":true},{"Index":7,"Lock":false}]})",
+         1, "0:0 1:0 2:1", 2, 5},
+        {R"({"Key":"SaveSlotData","Coin":5,"BoxIndex":-3,"BoxSpend":0,"LandDatas":[]})", 1, "", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SaveData::SetValue<Engine::String>("SaveSlotData", Engine::String(c.stored));
+        Engine::Log::Capture log;
+        auto save = Make("Save")->AddComponent<SaveManager>();
+        std::string lands;
+        for (const auto& row : save->Data->LandDatas)
+            lands += (lands.empty() ? "" : " ") + std::to_string(row->Index) + ":" + (row->Lock ? "1" : "0");
+        EXPECT_EQ(lands, c.lands);
+        EXPECT_EQ(save->Data->BoxIndex, c.box);
+        EXPECT_EQ(save->Coin(), 5);
+        EXPECT_EQ(save->LevelIndex.Value(), c.level);
+        EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), c.warnings);
+        Engine::Object::DestroyImmediate(save->SceneObject());
+    }
+}
+
+TEST_F(SaveManagerTest, ALevelBelowOneAndUnreadableTextAreMended) {
+    SaveData::SetValue<int32_t>("LevelIndex", 0);
+    SaveData::SetValue<Engine::String>("SaveSlotData", Engine::String("{not json"));
+    Engine::Log::Capture log;
+    auto save = Make("Save")->AddComponent<SaveManager>();
+    EXPECT_EQ(save->LevelIndex.Value(), 1);
+    EXPECT_EQ(save->Coin(), 0) << "a new record";
+    EXPECT_EQ(SaveData::GetValue<Engine::String>("SaveSlotData.Damaged", Engine::String()), Engine::String("{not json"));
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), 2u);
 }
 
 }  // namespace
