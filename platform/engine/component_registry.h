@@ -26,6 +26,7 @@
 #include <rttr/variant.h>
 
 #include <functional>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/scene_object.h"
@@ -38,6 +39,7 @@ struct RefType {
     rttr::type Type;                                  // Ref<T>
     Ref<Object> (*ToObject)(const rttr::variant&);    // the referenced object (empty when null)
     rttr::variant (*FromObject)(const Ref<Object>&);  // a Ref<T> of it (empty when not a T)
+    const std::type_info* Target = nullptr;           // T
 };
 void RegisterRefTypeEntry(const RefType& entry);
 void RegisterRoutineMethod(const ComponentType& type, const char* name, std::function<Routine(Component&)> start);
@@ -71,7 +73,8 @@ void RegisterRefType() {
             if (p == nullptr) return rttr::variant(Ref<T>());
             T* t = dynamic_cast<T*>(p);
             return t != nullptr ? rttr::variant(Ref<T>(t)) : rttr::variant();
-        }};
+        },
+        &typeid(T)};
     Detail::RegisterRefTypeEntry(entry);
     Boxed::detail::RegisterHandleFunction(rttr::type::get<Ref<T>>(), [](const rttr::variant& v) -> int32_t {
         const Ref<T>& r = v.get_value<Ref<T>>();

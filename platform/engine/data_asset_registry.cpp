@@ -27,6 +27,18 @@ std::vector<const DataAssetType*> Detail::DataAssetLevels(const DataAsset& asset
     return levels;
 }
 
+std::vector<const DataAssetType*> Detail::AllDataAssetTypes() {
+    std::vector<const DataAssetType*> all;
+    for (const auto& [name, type] : Types()) all.push_back(&type);
+    return all;
+}
+
+const DataAssetType* Detail::DataAssetTypeOf(const DataAsset& asset) {
+    for (const DataAssetType* type : AllDataAssetTypes())
+        if (type->CppType != nullptr && *type->CppType == typeid(asset)) return type;
+    return nullptr;
+}
+
 const DataAssetType* FindDataAssetType(const String& name) {
     auto it = Types().find(name.Utf16());
     return it == Types().end() ? nullptr : &it->second;

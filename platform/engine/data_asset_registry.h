@@ -7,6 +7,7 @@
 //       Engine::RegisterDataAsset<GeneralSetting>("GeneralSetting");
 //   }
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <rttr/type.h>
@@ -23,6 +24,7 @@ struct DataAssetType {
     DataAsset* (*Create)() = nullptr;  // an engine-owned, default-built instance
     rttr::variant (*AsInstance)(DataAsset&) = nullptr;  // the asset as a variant holding T*
     bool (*IsInstance)(const Object&) = nullptr;
+    const std::type_info* CppType = nullptr;
 };
 
 namespace Detail {
@@ -30,6 +32,9 @@ void AddDataAssetType(DataAssetType type);
 // The registered data-asset classes `asset` is an instance of: its own class first, then its
 // registered bases (so a field registered on a base is found for every derived class).
 std::vector<const DataAssetType*> DataAssetLevels(const DataAsset& asset, const DataAssetType& own);
+// The registration of the asset's own class, or null when that class is not registered.
+const DataAssetType* DataAssetTypeOf(const DataAsset& asset);
+std::vector<const DataAssetType*> AllDataAssetTypes();
 }  // namespace Detail
 
 // The registered class of that name, or null.
@@ -45,6 +50,7 @@ void RegisterDataAsset(const String& name) {
     type.Create = []() -> DataAsset* { return Object::Create<T>().Get(); };
     type.AsInstance = [](DataAsset& asset) { return rttr::variant(static_cast<T*>(&asset)); };
     type.IsInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
+    type.CppType = &typeid(T);
     Detail::AddDataAssetType(std::move(type));
     RegisterRefType<T>();  // fields of type Ref<T> can name the asset
 }

@@ -8,6 +8,7 @@
 #include <rttr/variant.h>
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/data_asset_registry.h"
 #include "platform/engine/detail/world.h"
 #include "platform/engine/held_class.h"
 #include "platform/lang/exceptions.h"
@@ -135,6 +136,24 @@ void CopyFields(Component& source, Component& clone, const CloneMap& clones) {
     }
 }
 
+// A new asset of the same class with the registered fields of every level copied (held objects
+// and lists deep, references to other objects kept), woken as a loaded asset is.
+Object* CloneDataAsset(DataAsset& source) {
+    const DataAssetType* own = Detail::DataAssetTypeOf(source);
+    if (own == nullptr)
+        throw ArgumentException("Instantiate: the data asset's class is not registered.", "original");
+    DataAsset* copy = own->Create();
+    const CloneMap none;
+    ValueCloner cloner(none);
+    for (const DataAssetType* level : Detail::DataAssetLevels(source, *own))
+        cloner.CopyProperties(level->RttrType(), level->AsInstance(source), level->AsInstance(*copy),
+                              level->Name.ToUtf8());
+    copy->Name(source.Name() + String("(Clone)"));
+    copy->Awake();
+    copy->OnEnable();
+    return copy;
+}
+
 Vector3 Divide(Vector3 a, Vector3 b) {
     auto d = [](float x, float y) { return y == 0.0f ? 0.0f : x / y; };
     return Vector3(d(a.X, b.X), d(a.Y, b.Y), d(a.Z, b.Z));
@@ -192,10 +211,11 @@ Object* World::Instantiate(Object& original, const Vector3* position, const Quat
                            bool worldPositionStays) {
     SceneObject* source = dynamic_cast<SceneObject*>(&original);
     Component* sourceComponent = nullptr;
+    if (auto* asset = dynamic_cast<DataAsset*>(&original)) return CloneDataAsset(*asset);
     if (source == nullptr) {
         sourceComponent = dynamic_cast<Component*>(&original);
         if (sourceComponent == nullptr) {
-            throw ArgumentException("Instantiate clones scene objects and components.", "original");
+            throw ArgumentException("Instantiate clones scene objects, components and data assets.", "original");
         }
         source = &sourceComponent->Owner();
     }

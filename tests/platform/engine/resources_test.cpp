@@ -150,6 +150,25 @@ TEST_F(ResourcesTest, AssetErrorsAreLoggedWithPathAndFieldAndLoadingGoesOn) {
                             HasSubstr("\"Broken[AssetTestMover].Mask[1]\": no layer is named \"Sky\"")));
 }
 
+TEST_F(ResourcesTest, InstantiatingADataAssetMakesAWokenCopyOfItsFields) {
+    auto settings = Resources::Load<AssetTestSettings>("Tests/Resources/Settings");
+    ASSERT_TRUE(settings);
+    Ref<AssetTestSettings> copy = Object::Instantiate(settings);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, settings);
+    EXPECT_EQ(copy->Name(), String("Settings(Clone)"));
+    EXPECT_EQ(copy->RunSpeed, 6.5f);
+    EXPECT_EQ(copy->Title, String("Easy"));
+    ASSERT_EQ(copy->Rows.size(), 2u);
+    EXPECT_EQ(copy->Rows[1].Name, String("b"));
+    EXPECT_EQ(copy->Awakened, 1) << "woken once, as a loaded asset";
+    copy->Rows.clear();
+    copy->RunSpeed = 1;
+    EXPECT_EQ(settings->Rows.size(), 2u) << "the original keeps its own";
+    EXPECT_EQ(settings->RunSpeed, 6.5f);
+    EXPECT_EQ(Resources::Load<AssetTestSettings>("Tests/Resources/Settings"), settings);
+}
+
 TEST_F(ResourcesTest, DataAssetsByTheirRegisteredType) {
     auto settings = Resources::Load<AssetTestSettings>("Tests/Resources/Settings");
     ASSERT_TRUE(settings);

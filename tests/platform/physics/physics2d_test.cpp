@@ -120,11 +120,12 @@ TEST_F(Physics2DTest, TriggerEntersOnceStaysEveryStepAndExitsOnce) {
 }
 
 TEST_F(Physics2DTest, LayersThatTheMatrixSeparatesNeverMeet) {
-    Physics::IgnoreLayerCollision(8, 9, true);
-    Ground(9);
+    // Layers 8 and 10 meet each other and Default in the project's matrix until the test parts them.
+    Physics::IgnoreLayerCollision(8, 10, true);
+    Ground(10);
     Ref<Rigidbody2D> ghost = Crate("Ghost", Vector2(0, 2), 8);
     Ref<Rigidbody2D> solid = Crate("Solid", Vector2(3, 2), 0);
-    auto zone = Box2("Zone", Vector2(0, 5), Vector2(1, 1), 9);
+    auto zone = Box2("Zone", Vector2(0, 5), Vector2(1, 1), 10);
     zone->IsTrigger(true);
     auto zoneLog = zone->SceneObject()->AddComponent<Recorder2D>();
     ghost->Transform()->Position(Vector3(0, 5, 0));
@@ -132,7 +133,7 @@ TEST_F(Physics2DTest, LayersThatTheMatrixSeparatesNeverMeet) {
     EXPECT_LT(ghost->Transform()->Position().Y, -1.0f);
     EXPECT_NEAR(solid->Transform()->Position().Y, 0.5f, 0.02f);
     EXPECT_TRUE(zoneLog->Log.empty()) << "triggers follow the matrix too";
-    Physics::IgnoreLayerCollision(8, 9, false);
+    Physics::IgnoreLayerCollision(8, 10, false);
 }
 
 TEST_F(Physics2DTest, ChildColliderJoinsItsParentsBody) {

@@ -79,14 +79,15 @@ TEST_F(Simulation, MovedStaticColliderAndTeleportedDynamicBodyFollowTheirTransfo
 }
 
 TEST_F(Simulation, LayersThatTheMatrixSeparatesNeverMeet) {
-    Physics::IgnoreLayerCollision(8, 9, true);
-    Floor(9);
+    // Layers 8 and 10 meet each other and Default in the project's matrix until the test parts them.
+    Physics::IgnoreLayerCollision(8, 10, true);
+    Floor(10);
     Ref<Rigidbody> ghost = DynamicBox("Ghost", Vector3(0, 2, 0), 8);
     Ref<Rigidbody> solid = DynamicBox("Solid", Vector3(3, 2, 0), 0);
     Steps(60);
-    EXPECT_LT(ghost->Transform()->Position().Y, -1.0f) << "layer 8 falls through the layer-9 floor";
+    EXPECT_LT(ghost->Transform()->Position().Y, -1.0f) << "layer 8 falls through the layer-10 floor";
     EXPECT_NEAR(solid->Transform()->Position().Y, 0.5f, 0.02f);
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 8));
 
     // A layer change takes effect at the next step.
     ghost->Transform()->Position(Vector3(0, 2, 0));
@@ -94,8 +95,8 @@ TEST_F(Simulation, LayersThatTheMatrixSeparatesNeverMeet) {
     ghost->SceneObject()->Layer(0);
     Steps(100);
     EXPECT_NEAR(ghost->Transform()->Position().Y, 0.5f, 0.02f);
-    Physics::IgnoreLayerCollision(8, 9, false);
-    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
+    Physics::IgnoreLayerCollision(8, 10, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 10));
     EXPECT_THROW(Physics::IgnoreLayerCollision(32, 0), ArgumentOutOfRangeException);
 }
 

@@ -1,0 +1,102 @@
+// The game's components, settings assets and their rows under plain names, for templates,
+// scenes and settings files.
+#include <rttr/registration.h>
+
+#include "game/core/camera_manager.h"
+#include "framework/data/json/json_type_adapter.h"
+#include "game/core/layer_setting.h"
+#include "game/core/save_manager.h"
+#include "game/core/settings.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/ui_loading.h"
+#include "platform/engine/component_registry.h"
+#include "platform/engine/data_asset_registry.h"
+#include "platform/engine/held_class.h"
+#include "platform/lang/reflection_registration.h"
+
+RTTR_REGISTRATION {
+    using namespace rttr;
+    using Engine::Reflection::AsField;
+
+    registration::class_<GeneralSetting>("GeneralSetting")
+        .property("WinLoseTest", &GeneralSetting::WinLoseTest)(AsField())
+        .property("WinRubbishCount", &GeneralSetting::WinRubbishCount)(AsField())
+        .property("LoseRubbishCount", &GeneralSetting::LoseRubbishCount)(AsField())
+        .property("DefaultCoin", &GeneralSetting::DefaultCoin)(AsField())
+        .property("DefaultKey", &GeneralSetting::DefaultKey)(AsField())
+        .property("LoseWaitDuration", &GeneralSetting::LoseWaitDuration)(AsField())
+        .property("PlayerSpawnPos", &GeneralSetting::PlayerSpawnPos)(AsField())
+        .property("InitRubbishCount", &GeneralSetting::InitRubbishCount)(AsField())
+        .property("DumpRubbishLimit", &GeneralSetting::DumpRubbishLimit)(AsField())
+        .property("BoxCost", &GeneralSetting::BoxCost)(AsField())
+        .property("BoxList", &GeneralSetting::BoxList)(AsField());
+    Engine::RegisterDataAsset<GeneralSetting>("GeneralSetting");
+
+    registration::class_<RubbishSetting>("RubbishSetting")
+        .property("RubbishList", &RubbishSetting::RubbishList)(AsField());
+    Engine::RegisterDataAsset<RubbishSetting>("RubbishSetting");
+
+    registration::class_<PlayerData>("PlayerData")
+        .constructor<>()(policy::ctor::as_object)
+        .property("Point", &PlayerData::Point)(AsField())
+        .property("ChangeFx", &PlayerData::ChangeFx)(AsField())
+        .property("Color", &PlayerData::Color)(AsField());
+    registration::class_<PlayerSetting>("PlayerSetting")
+        .property("InitPoint", &PlayerSetting::InitPoint)(AsField())
+        .property("PlayerDatas", &PlayerSetting::PlayerDatas)(AsField());
+    Engine::RegisterDataAsset<PlayerSetting>("PlayerSetting");
+
+    registration::class_<EnvironmentData>("EnvironmentData")
+        .constructor<>()(policy::ctor::as_object)
+        .property("Skybox", &EnvironmentData::Skybox)(AsField())
+        .property("FogColor", &EnvironmentData::FogColor)(AsField())
+        .property("Background", &EnvironmentData::Background)(AsField())
+        .property("RoadMat", &EnvironmentData::RoadMat)(AsField());
+    registration::class_<LevelEnvironmentData>("LevelEnvironmentData")
+        .constructor<>()(policy::ctor::as_object)
+        .property("Icon", &LevelEnvironmentData::Icon)(AsField())
+        .property("Index", &LevelEnvironmentData::Index)(AsField());
+    registration::class_<EnvironmentSetting>("EnvironmentSetting")
+        .property("EnvironmentDatas", &EnvironmentSetting::EnvironmentDatas)(AsField())
+        .property("LevelEnvironmentDatas", &EnvironmentSetting::LevelEnvironmentDatas)(AsField());
+    Engine::RegisterDataAsset<EnvironmentSetting>("EnvironmentSetting");
+
+    Engine::RegisterComponent<EmptyEntity>("EmptyEntity");
+    Engine::RegisterComponent<LayerSetting>("LayerSetting")
+        .property("Player", &LayerSetting::Player)
+        .property("Item", &LayerSetting::Item)
+        .property("Road", &LayerSetting::Road)
+        .property("Rubbish", &LayerSetting::Rubbish)
+        .property("RubbishRecycle", &LayerSetting::RubbishRecycle);
+
+    Engine::RegisterHeldClass<CameraData>("CameraData")
+        .property("Key", &CameraData::Key)
+        .property("Camera", &CameraData::Camera);
+    Engine::RegisterComponent<CameraManager>("CameraManager")
+        .property("DefaultCamera", &CameraManager::DefaultCamera)
+        .property("Camera", &CameraManager::Camera)
+        .property("Cameras", &CameraManager::Cameras);
+
+    registration::class_<LandData>("LandData")
+        .constructor<>()
+        .property("Index", &LandData::Index)(AsField())
+        .property("Lock", &LandData::Lock)(AsField())
+        .property("Spend", &LandData::Spend)(AsField())
+        .property("RecycleMoney", &LandData::RecycleMoney)(AsField())
+        .property("RubbishCount", &LandData::RubbishCount)(AsField());
+    registration::class_<SaveSlotData>("SaveSlotData")
+        .constructor<>()
+        .property("Coin", &SaveSlotData::Coin)(AsField())
+        .property("BoxIndex", &SaveSlotData::BoxIndex)(AsField())
+        .property("BoxSpend", &SaveSlotData::BoxSpend)(AsField())
+        .property("LandDatas", &SaveSlotData::LandDatas)(AsField());
+    Veko::Data::Json::RegisterType<std::shared_ptr<LandData>>();
+    Veko::Data::Json::RegisterType<std::vector<std::shared_ptr<LandData>>>();
+    Veko::Data::Json::RegisterType<std::shared_ptr<SaveSlotData>>();
+    Engine::RegisterComponent<SaveManager>("SaveManager");
+
+    Engine::RegisterComponent<UIController>("UIController").property("Camera", &UIController::Camera);
+    Engine::RegisterComponent<UILoading>("UILoading")
+        .property("Progress", &UILoading::Progress)
+        .property("MinLoadDuration", &UILoading::MinLoadDuration);
+}
