@@ -23,3 +23,6 @@
 #include "tween/facade/tweener_extension.h"
 #include "tween/tweeners/value/string_lerp_util.h"
 #include "tween/tweeners/value/tween_property_data.h"
+#include "tween/tweeners/text/per_char_modes.h"
+#include "tween/tweeners/text/text_per_char_effect.h"
+#include "tween/tweeners/text/tween_per_char.h"
