@@ -26,3 +26,5 @@
 #include "tween/tweeners/text/per_char_modes.h"
 #include "tween/tweeners/text/text_per_char_effect.h"
 #include "tween/tweeners/text/tween_per_char.h"
+#include "tween/text/swoop_tmp.h"
+#include "tween/text/tween_tmp_text.h"

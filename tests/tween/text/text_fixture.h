@@ -8,6 +8,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/math/global_random.h"
 #include "platform/ui/canvas.h"
+#include "platform/text/mesh_text_ui.h"
 #include "platform/ui/text.h"
 #include "tests/tween/engine/tween_engine_fixture.h"
 #include "tween/facade/swoop_create.h"
@@ -37,6 +38,13 @@ protected:
         text->FontSize(10);
         text->SetText(content);
         Engine::Canvas::ForceUpdateCanvases();
+        return text;
+    }
+    Engine::Ref<Engine::MeshTextUI> MakeMeshText(const char* content) {
+        auto text = MakeRect("Mesh", canvas_->RectTransform(), {400, 100})->SceneObject()->AddComponent<Engine::MeshTextUI>();
+        text->FontSize(10);
+        text->Text(Engine::String(content));
+        text->ForceMeshUpdate(true, false);
         return text;
     }
     // The text's mesh, rebuilt now.
