@@ -28,3 +28,5 @@
 #include "tween/tweeners/text/tween_per_char.h"
 #include "tween/text/swoop_tmp.h"
 #include "tween/text/tween_tmp_text.h"
+#include "tween/text/tmp_per_char_effect.h"
+#include "tween/text/tween_tmp_per_char.h"

@@ -8,6 +8,8 @@
 #include "platform/math/global_random.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
+#include "platform/lang/exceptions.h"
+#include "tween/engine/tween_value.h"
 
 namespace Veko::Mirel {
 
@@ -90,6 +92,16 @@ float CharacterFactor(const Curve& curve, float r, float progress, float t) {
     if (t <= start) return curve.Evaluate(0.0f);
     if (t >= start + r) return curve.Evaluate(1.0f);
     return curve.Evaluate((t - start) / r);
+}
+
+// The colour a colour effect lays over a character: FromTo clamps the character's factor,
+// Gradient evaluates it.
+template <class T>
+Engine::Color OverlayColor(T& tweener, float f) {
+    if (tweener.ColorMode == Mirel::ColorMode::FromTo)
+        return Engine::Color::LerpUnclamped(tweener.FromGetter(), tweener.ToGetter(), Clamp01(f));
+    if (!tweener.Gradient) throw Engine::NullReferenceException();
+    return tweener.Gradient->Evaluate(f);
 }
 
 }  // namespace Detail

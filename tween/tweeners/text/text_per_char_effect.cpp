@@ -78,44 +78,13 @@ void TextPerCharEffectData::Cache(const std::shared_ptr<TweenData>& data, const 
     if (!text) return;
     Text = text;
     CacheRuntimeRangeValue();
-    // A pooled tweener may come back on another text: its old handler is not this text's.
-    if (Effect && Effect->SceneObject().Get() != text->SceneObject().Get()) Effect = nullptr;
-    bool added = false;
-    if (!Effect) {
-        Effect = text->GetComponent<SwoopPerCharEffectHandler>();
-        if (!Effect) {
-            Effect = text->SceneObject()->AddComponent<SwoopPerCharEffectHandler>();
-            added = true;
-        }
-    }
-    if (added) {
+    if (BindHandler(text)) {
         // The new handler has seen no mesh yet: build one now, so this play knows its characters.
         text->SetVerticesDirty();
         text->Rebuild(Engine::CanvasUpdate::PreRender);
     }
-    const int32_t n = Effect->Length;
-    if (Engine::Application::IsPlaying() || n != Length) {
-        Length = n;
-        CacheRuntimeRangeValue();
-        CacheOrderList();
-    }
+    RefreshFromHandler(Effect->Length);
     Effect->SyncModifiers(data);
-}
-
-void TextPerCharEffectData::CacheRuntimeRangeValue() {
-    if (!Text) return;
-    if (RangeMode == TextRangeMode::Length) {
-        const float r = RangeValue / static_cast<float>(Length);
-        RuntimeRangeValue = r < 0.0f ? 0.0f : (r > 1.0f ? 1.0f : r);
-    } else if (RangeMode == TextRangeMode::Percent) {
-        RuntimeRangeValue = RangeValue;
-    }
-}
-
-void TextPerCharEffectData::CacheOrderList() {
-    if (Effect) Detail::RandomInsertionOrder(Effect->CharacterIndexList, Length);
-    CharacterIndexList.clear();
-    if (OrderMode == TextOrderMode::SelfRandom) Detail::RandomInsertionOrder(CharacterIndexList, Length);
 }
 
 bool TextPerCharEffectData::NeedUpdateCharacterIndexList() const {
@@ -140,35 +109,8 @@ std::pair<int32_t, float> TextPerCharEffectData::GetIndexAndProgress(int32_t h) 
     return {index, progress};
 }
 
-float TextPerCharEffectData::GetFactor(float progress, float t) const {
-    return Detail::CharacterFactor(Curve, RuntimeRangeValue, progress, t);
-}
-
-void TextPerCharEffectData::Remove(const std::shared_ptr<TweenData>& data, const Engine::Ref<Engine::Text>& text,
-                                   ITextCharacterModifier*) {
-    if (!text) return;
-    if (!Effect) {
-        Effect = text->GetComponent<SwoopPerCharEffectHandler>();
-        if (!Effect) return;
-    }
-    Effect->SyncModifiers(data);
-    if (Effect->Modifiers.empty()) {
-        if (Engine::Application::IsPlaying())
-            Engine::Object::Destroy(Effect);
-        else
-            Engine::Object::DestroyImmediate(Effect);
-    }
-}
-
 void TextPerCharEffectData::SetDirty() {
     if (Effect) Effect->SetDirty();
-}
-
-void TextPerCharEffectData::Reset() {
-    RangeMode = TextRangeMode::Length;
-    RangeValue = 1.0f;
-    OrderMode = TextOrderMode::Normal;
-    Curve = Detail::DefaultCharacterCurve();
 }
 
 }  // namespace Veko::Mirel

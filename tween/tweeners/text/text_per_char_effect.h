@@ -13,7 +13,7 @@
 #include "platform/ui/base_mesh_effect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/vertex_helper.h"
-#include "tween/tweeners/text/per_char_modes.h"
+#include "tween/tweeners/text/per_char_effect_data.h"
 
 namespace Veko::Mirel {
 
@@ -49,41 +49,18 @@ private:
     Engine::Ref<Engine::Text> text_;
 };
 
-class TextPerCharEffectData {
+class TextPerCharEffectData : public PerCharEffectData<Engine::Text, SwoopPerCharEffectHandler> {
 public:
-    TextPerCharEffectData() { Reset(); }
-
-    TextRangeMode RangeMode = TextRangeMode::Length;
-    float RangeValue = 1.0f;
-    TextOrderMode OrderMode = TextOrderMode::Normal;
-    Engine::AnimationCurve Curve;
-
-    int32_t Length = 0;
-    float RuntimeRangeValue = 0.0f;
-    Engine::Ref<Engine::Text> Text;
-    Engine::Ref<SwoopPerCharEffectHandler> Effect;
-    std::vector<int32_t> CharacterIndexList;
-
     // Binds to the text and its handler (added when missing) and refreshes the caches.
     void Cache(const std::shared_ptr<TweenData>& data, const Engine::Ref<Engine::Text>& text, ITextCharacterModifier* modifier);
-    void CacheRuntimeRangeValue();
-    void CacheOrderList();
     bool NeedUpdateCharacterIndexList() const;
     // (place in the order, progress) of a quad of the current mesh; std::out_of_range when a random
     // order has no entry for it.
     std::pair<int32_t, float> GetIndexAndProgress(int32_t handlerCharacterIndex);
-    float GetFactor(float progress, float normalizedTime) const;
-    void Remove(const std::shared_ptr<TweenData>& data, const Engine::Ref<Engine::Text>& text, ITextCharacterModifier* modifier);
     void SetDirty();
-    // The authored defaults; the caches stay.
-    void Reset();
 };
 
 namespace Detail {
-// The default per-character curve: (0, 0) to (1, 1) with flat tangents.
-Engine::AnimationCurve DefaultCharacterCurve();
-// Fills list with a permutation of 0 .. length - 1 by random insertion.
-void RandomInsertionOrder(std::vector<int32_t>& list, int32_t length);
 // Whether two factors are the same, NaN included.
 inline bool SameFactor(float a, float b) { return a == b || (a != a && b != b); }
 }  // namespace Detail

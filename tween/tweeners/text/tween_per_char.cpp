@@ -7,16 +7,6 @@ void TweenPerCharAlpha::Modify(int32_t characterIndex, std::array<Engine::UIVert
     Detail::AlphaQuad(Detail::UIColors(vertices), Lerp(FromGetter(), ToGetter(), f));
 }
 
-namespace Detail {
-// FromTo clamps the character's factor; Gradient evaluates it.
-template <class T>
-Engine::Color OverlayColor(T& tweener, float f) {
-    if (tweener.ColorMode == Mirel::ColorMode::FromTo)
-        return Engine::Color::LerpUnclamped(tweener.FromGetter(), tweener.ToGetter(), Clamp01(f));
-    if (!tweener.Gradient) throw Engine::NullReferenceException();
-    return tweener.Gradient->Evaluate(f);
-}
-}  // namespace Detail
 
 void TweenPerCharColor::Reset() {
     TweenPerCharBase::Reset();
