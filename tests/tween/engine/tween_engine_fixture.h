@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/host.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "tests/tween/engine/tween_test_support.h"
@@ -26,6 +27,16 @@ protected:
         Engine::Host::Reset();
         Engine::SceneManager::SetSceneLoader(nullptr);
         Veko::Mirel::SwoopManager::ResetApplicationIsQuitting();
+    }
+
+    // A transform at localAt under a parent at parentAt.
+    static Engine::Ref<Engine::Transform> ChildTransform(Engine::Vector3 parentAt, Engine::Vector3 localAt) {
+        auto parent = Engine::SceneObject::Create("Parent");
+        parent->TransformRef().Position(parentAt);
+        auto child = Engine::SceneObject::Create("Child");
+        child->TransformRef().SetParent(Engine::Ref<Engine::Transform>(&parent->TransformRef()));
+        child->TransformRef().LocalPosition(localAt);
+        return Engine::Ref<Engine::Transform>(&child->TransformRef());
     }
 
     // A pooled data with one pooled recording tweener, as the facade makes them.

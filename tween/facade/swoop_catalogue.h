@@ -1,0 +1,251 @@
+#pragma once
+// The factory groups of the facade, produced from one table: a row per group (name, target,
+// tweener, shape). Shapes: AB a to form (start read from the target) and a from-to form; ABE adds
+// a gradient form; H the transform groups with a space; F target-less to and from-to forms.
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "platform/engine/ref.h"
+#include "platform/math/gradient.h"
+#include "platform/math/vector3.h"
+#include "tween/engine/swoop_manager.h"
+#include "tween/facade/swoop.h"
+#include "tween/tweeners/scene/scene_tweeners.h"
+#include "tween/tweeners/value/value_tweeners.h"
+
+namespace Veko::Mirel::Swoop {
+
+// name, target type, tweener, shape
+#define VEKO_MIREL_SWOOP_GROUPS(X)                                                     \
+    X(Position, Engine::Transform, TweenPosition, H)                                   \
+    X(EulerAngles, Engine::Transform, TweenEulerAngles, H)                             \
+    X(Rotation, Engine::Transform, TweenRotation, H)                                   \
+    X(Scale, Engine::Transform, TweenScale, AB)                                        \
+    X(Transform, Engine::Transform, TweenTransform, B)                                 \
+    X(Position, Engine::Rigidbody, TweenRigidbodyPosition, AB)                         \
+    X(Rotation, Engine::Rigidbody, TweenRigidbodyRotation, AB)                         \
+    X(EulerAngles, Engine::Rigidbody, TweenRigidbodyEulerAngles, AB)                   \
+    X(Position, Engine::Rigidbody2D, TweenRigidbody2DPosition, AB)                     \
+    X(Rotation, Engine::Rigidbody2D, TweenRigidbody2DRotation, AB)                     \
+    X(Color, Engine::Light, TweenLightColor, ABE)                                      \
+    X(Intensity, Engine::Light, TweenLightIntensity, AB)                               \
+    X(Range, Engine::Light, TweenLightRange, AB)                                       \
+    X(StartColor, Engine::LineRenderer, TweenLineRendererStartColor, ABE)              \
+    X(EndColor, Engine::LineRenderer, TweenLineRendererEndColor, ABE)                  \
+    X(StartWidth, Engine::LineRenderer, TweenLineRendererStartWidth, AB)               \
+    X(EndWidth, Engine::LineRenderer, TweenLineRendererEndWidth, AB)                   \
+    X(StartWidth, Engine::TrailRenderer, TweenTrailRendererStartWidth, AB)             \
+    X(EndWidth, Engine::TrailRenderer, TweenTrailRendererEndWidth, AB)                 \
+    X(Time, Engine::TrailRenderer, TweenTrailRendererTime, AB)                         \
+    X(Time, Engine::ParticleSystem, TweenParticleSystem, AB)                           \
+    X(Color, Engine::SpriteRenderer, TweenSpriteColor, ABE)                            \
+    X(Alpha, Engine::SpriteRenderer, TweenSpriteAlpha, AB)                             \
+    X(PlaybackSpeed, Engine::VideoPlayer, TweenVideoPlaybackSpeed, AB)                 \
+    X(FogColor, void, TweenFogColor, FE)
+
+namespace Detail {
+
+template <class T>
+using ValueArg = const ValueOf<T>&;
+
+// Shape H: the to form reads its start in World first, then again in the requested space.
+template <class T>
+std::shared_ptr<T> SpaceTo(const TargetOf<T>& target, ValueArg<T> to, float duration, SpaceMode spaceMode) {
+    auto tweener = Play<T>(target, to, duration);
+    TweenerExtension::SetSpace(tweener, spaceMode);
+    tweener->SetCurrent2From();
+    return tweener;
+}
+template <class T>
+std::shared_ptr<T> SpaceFromTo(const TargetOf<T>& target, ValueArg<T> from, ValueArg<T> to, float duration,
+                               SpaceMode spaceMode) {
+    return TweenerExtension::SetSpace(Play<T>(target, from, to, duration), spaceMode);
+}
+// Shape E.
+template <class T>
+std::shared_ptr<T> Gradient(const TargetOf<T>& target, std::shared_ptr<Engine::Gradient> gradient, float duration) {
+    auto tweener = Play<T>(target, duration);
+    tweener->SetColorMode(ColorMode::Gradient);
+    tweener->SetGradient(std::move(gradient));
+    return tweener;
+}
+// Shape F.
+template <class T>
+std::shared_ptr<T> TargetLess(const ValueOf<T>* from, ValueArg<T> to, float duration) {
+    auto tweener = Create<T>();
+    if (from)
+        tweener->SetFrom(*from);
+    else
+        tweener->SetCurrent2From();
+    tweener->SetTo(to);
+    TweenerExtension::SetDuration(tweener, duration);
+    return TweenerExtension::Play(tweener, true);
+}
+template <class T>
+std::shared_ptr<T> TargetLessGradient(std::shared_ptr<Engine::Gradient> gradient, float duration) {
+    auto tweener = Create<T>();
+    TweenerExtension::SetDuration(tweener, duration);
+    tweener->SetColorMode(ColorMode::Gradient);
+    tweener->SetGradient(std::move(gradient));
+    return TweenerExtension::Play(tweener, true);
+}
+
+}  // namespace Detail
+
+#define VEKO_MIREL_SHAPE_B(Name, TargetT, T)                                                                     \
+    inline std::shared_ptr<T> Name(const Engine::Ref<TargetT>& target, Detail::ValueArg<T> from, Detail::ValueArg<T> to, \
+                                   float duration) {                                                              \
+        return Play<T>(target, from, to, duration);                                                               \
+    }
+#define VEKO_MIREL_SHAPE_AB(Name, TargetT, T)                                                                   \
+    inline std::shared_ptr<T> Name(const Engine::Ref<TargetT>& target, Detail::ValueArg<T> to, float duration) { \
+        return Play<T>(target, to, duration);                                                                    \
+    }                                                                                                            \
+    VEKO_MIREL_SHAPE_B(Name, TargetT, T)
+#define VEKO_MIREL_SHAPE_ABE(Name, TargetT, T)                                                                 \
+    VEKO_MIREL_SHAPE_AB(Name, TargetT, T)                                                                       \
+    inline std::shared_ptr<T> Name(const Engine::Ref<TargetT>& target, std::shared_ptr<Engine::Gradient> gradient, \
+                                   float duration) {                                                            \
+        return Detail::Gradient<T>(target, std::move(gradient), duration);                                     \
+    }
+#define VEKO_MIREL_SHAPE_H(Name, TargetT, T)                                                                   \
+    inline std::shared_ptr<T> Name(const Engine::Ref<TargetT>& target, Detail::ValueArg<T> to, float duration,  \
+                                   SpaceMode spaceMode = SpaceMode::World) {                                     \
+        return Detail::SpaceTo<T>(target, to, duration, spaceMode);                                            \
+    }                                                                                                           \
+    inline std::shared_ptr<T> Name(const Engine::Ref<TargetT>& target, Detail::ValueArg<T> from, Detail::ValueArg<T> to, \
+                                   float duration, SpaceMode spaceMode = SpaceMode::World) {                     \
+        return Detail::SpaceFromTo<T>(target, from, to, duration, spaceMode);                                  \
+    }
+#define VEKO_MIREL_SHAPE_FE(Name, TargetT, T)                                                                  \
+    inline std::shared_ptr<T> Name(Detail::ValueArg<T> to, float duration) {                                   \
+        return Detail::TargetLess<T>(nullptr, to, duration);                                                   \
+    }                                                                                                           \
+    inline std::shared_ptr<T> Name(Detail::ValueArg<T> from, Detail::ValueArg<T> to, float duration) {         \
+        return Detail::TargetLess<T>(&from, to, duration);                                                     \
+    }                                                                                                           \
+    inline std::shared_ptr<T> Name(std::shared_ptr<Engine::Gradient> gradient, float duration) {               \
+        return Detail::TargetLessGradient<T>(std::move(gradient), duration);                                   \
+    }
+#define VEKO_MIREL_GROUP(Name, TargetT, T, Shape) VEKO_MIREL_SHAPE_##Shape(Name, TargetT, T)
+VEKO_MIREL_SWOOP_GROUPS(VEKO_MIREL_GROUP)
+#undef VEKO_MIREL_GROUP
+
+// Shape I: a uniform scale s stands for (s, s, s).
+inline std::shared_ptr<TweenScale> Scale(const Engine::Ref<Engine::Transform>& target, float to, float duration) {
+    return Scale(target, Engine::Vector3::One() * to, duration);
+}
+inline std::shared_ptr<TweenScale> Scale(const Engine::Ref<Engine::Transform>& target, float from, float to, float duration) {
+    return Scale(target, Engine::Vector3::One() * from, Engine::Vector3::One() * to, duration);
+}
+
+// Shape G: free values. The value type picks the tweener; a type without one does not compile.
+template <class V>
+struct ValueTweener;
+#define VEKO_MIREL_VALUE_TWEENER(V, T) \
+    template <>                        \
+    struct ValueTweener<V> {           \
+        using Type = T;                \
+    };
+VEKO_MIREL_VALUE_TWEENER(bool, TweenBoolean)
+VEKO_MIREL_VALUE_TWEENER(Engine::Color, TweenColor)
+VEKO_MIREL_VALUE_TWEENER(double, TweenDouble)
+VEKO_MIREL_VALUE_TWEENER(float, TweenFloat)
+VEKO_MIREL_VALUE_TWEENER(int32_t, TweenInteger)
+VEKO_MIREL_VALUE_TWEENER(int64_t, TweenLong)
+VEKO_MIREL_VALUE_TWEENER(Engine::Quaternion, TweenQuaternion)
+VEKO_MIREL_VALUE_TWEENER(Engine::Rect, TweenRect)
+VEKO_MIREL_VALUE_TWEENER(Engine::RectOffset, TweenRectOffset)
+VEKO_MIREL_VALUE_TWEENER(Engine::String, TweenString)
+VEKO_MIREL_VALUE_TWEENER(Engine::Vector2, TweenVector2)
+VEKO_MIREL_VALUE_TWEENER(Engine::Vector3, TweenVector3)
+VEKO_MIREL_VALUE_TWEENER(Engine::Vector4, TweenVector4)
+#undef VEKO_MIREL_VALUE_TWEENER
+// Narrow integers ride the 32-bit tweener, 64-bit unsigned the 64-bit one.
+template <class V>
+    requires(std::is_same_v<V, uint8_t> || std::is_same_v<V, uint16_t> || std::is_same_v<V, int16_t> ||
+             std::is_same_v<V, uint32_t> || std::is_same_v<V, uint64_t>)
+struct ValueTweener<V> {
+    using Type = std::conditional_t<sizeof(V) == 8, TweenLong, TweenInteger>;
+};
+
+template <class V>
+using ValueTweenerOf = typename ValueTweener<V>::Type;
+
+namespace Detail {
+template <class V>
+constexpr bool Narrow = !std::is_same_v<ValueOf<ValueTweenerOf<V>>, V>;
+
+// The callback (narrowed where the tweener is wider), the duration and the play of shape G.
+template <class V, class T>
+std::shared_ptr<T> PlayValue(const std::shared_ptr<T>& tweener, std::function<void(V)> onValue, float duration) {
+    if constexpr (Narrow<V>)
+        tweener->SetValueSetter(NarrowSetter<V>(std::move(onValue)));
+    else
+        tweener->SetValueSetter(std::move(onValue));
+    TweenerExtension::SetDuration(tweener, duration);
+    return TweenerExtension::Play(tweener, true);
+}
+
+template <class V>
+std::shared_ptr<ValueTweenerOf<V>> GetterValue(std::function<V()> fromGetter, std::function<V()> toGetter, float duration,
+                                               std::function<void(V)> onValue) {
+    auto tweener = Create<ValueTweenerOf<V>>();
+    if constexpr (Narrow<V>) {
+        tweener->SetFromGetter(WideGetter<V>(std::move(fromGetter)));
+        tweener->SetToGetter(WideGetter<V>(std::move(toGetter)));
+    } else {
+        tweener->SetFromGetter(std::move(fromGetter));
+        tweener->SetToGetter(std::move(toGetter));
+    }
+    return PlayValue<V>(tweener, std::move(onValue), duration);
+}
+}  // namespace Detail
+
+template <class V>
+std::shared_ptr<ValueTweenerOf<V>> Value(V from, std::type_identity_t<V> to, float duration,
+                                         std::type_identity_t<std::function<void(V)>> onValue) {
+    using T = ValueTweenerOf<V>;
+    auto tweener = Create<T>();
+    tweener->SetFrom(static_cast<ValueOf<T>>(from));
+    tweener->SetTo(static_cast<ValueOf<T>>(to));
+    return Detail::PlayValue<V>(tweener, std::move(onValue), duration);
+}
+
+// The tweener asks the getters on every sample, so moving ends are followed.
+template <class FromGetter, class ToGetter, class V = std::invoke_result_t<FromGetter&>>
+    requires std::same_as<V, std::invoke_result_t<ToGetter&>>
+std::shared_ptr<ValueTweenerOf<V>> Value(FromGetter fromGetter, ToGetter toGetter, float duration,
+                                         std::type_identity_t<std::function<void(V)>> onValue) {
+    return Detail::GetterValue<V>(std::function<V()>(std::move(fromGetter)), std::function<V()>(std::move(toGetter)),
+                                  duration, std::move(onValue));
+}
+
+// Stops the data of every playing tween whose first TTweener (class or subclass) animates target.
+// Equality is Ref's: the same object, or both missing or destroyed. Queued plays are not seen.
+template <class TTarget, class TTweener>
+void Stop(const Engine::Ref<TTarget>& target) {
+    const auto manager = SwoopManager::Ins();
+    if (!manager) return;
+    const auto& playing = manager->PlayingList;
+    for (int32_t i = 0; i < playing.Count(); ++i) {
+        const auto data = playing[i];
+        for (const auto& tweener : data->TweenerList) {
+            const auto typed = std::dynamic_pointer_cast<TTweener>(tweener);
+            if (typed && typed->Target == target) {
+                TweenerExtension::Stop(typed);
+                break;
+            }
+        }
+    }
+}
+template <class TTarget>
+void Stop(const Engine::Ref<TTarget>& target) {
+    Stop<TTarget, Tweener<TTarget>>(target);
+}
+
+}  // namespace Veko::Mirel::Swoop
