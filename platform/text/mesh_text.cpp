@@ -211,6 +211,10 @@ const Engine::RichText& MeshText::Parsed(float size, bool force) {
 void MeshText::ForceMeshUpdate(bool ignoreActiveState, bool forceTextReparsing) {
     if (!ignoreActiveState && !IsActive()) return;
     const Rect box = LayoutBox();
+    if (!changed_ && !forceTextReparsing && lastBuildValid_ && box == lastBuildBox_ && RefillFromLastBuild()) {
+        UpdateVertexData();
+        return;
+    }
     usedSize_ = fontSize_;
     if (autoSize_) {
         // The largest size, in half points, whose text fits the box.
@@ -237,8 +241,18 @@ void MeshText::ForceMeshUpdate(bool ignoreActiveState, bool forceTextReparsing) 
     const TextLayoutResult layout = TextLayoutResult::Layout(parsed, Settings(box));
     overflowing_ = layout.Overflowing;
     Generate(parsed, layout);
+    lastBuild_.assign(textInfo_.MeshInfo.begin(), textInfo_.MeshInfo.begin() + textInfo_.MaterialCount);
+    lastBuildBox_ = box;
+    lastBuildValid_ = true;
     UpdateVertexData();
     changed_ = false;
+}
+
+bool MeshText::RefillFromLastBuild() {
+    if (textInfo_.MaterialCount != static_cast<int32_t>(lastBuild_.size()) || textInfo_.MeshInfo.size() < lastBuild_.size()) return false;
+    // Same-size vectors: copy assignment reuses the existing storage.
+    for (std::size_t m = 0; m < lastBuild_.size(); ++m) textInfo_.MeshInfo[m] = lastBuild_[m];
+    return true;
 }
 
 void MeshText::Generate(const Engine::RichText& parsed, const TextLayoutResult& layout) {

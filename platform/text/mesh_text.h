@@ -96,7 +96,9 @@ public:
 
     // Rebuilds the text information and vertex arrays now and uploads them. Without
     // ignoreActiveState nothing happens while the text is not active; the text is parsed again
-    // only when it changed or forceTextReparsing asks for it.
+    // only when it changed or forceTextReparsing asks for it. When nothing changed since the last
+    // build (text, settings, layout box) the vertex arrays are refilled from that build in place,
+    // without laying the text out again or allocating: per-frame effects start from clean vertices.
     void ForceMeshUpdate(bool ignoreActiveState = false, bool forceTextReparsing = false);
     // Uploads the vertex arrays (all channels, or those named) of every material.
     void UpdateVertexData();
@@ -136,6 +138,8 @@ private:
     void Generate(const Engine::RichText& parsed, const TextLayoutResult& layout);
     void Upload(int32_t materialIndex, MeshTextVertexDataUpdateFlags flags);
     void Changed();
+    // Copies the last build's arrays back into the text information; false when they no longer fit.
+    bool RefillFromLastBuild();
 
     String text_ = String::Empty();
     Ref<Engine::Font> font_;
@@ -162,6 +166,10 @@ private:
     std::unordered_map<int32_t, Ref<Sprite>> sprites_;
     MeshTextInfo textInfo_;
     std::vector<UIMesh> subMeshes_;
+    // The arrays of the last full build and the box they were laid out in.
+    std::vector<Engine::MeshInfo> lastBuild_;
+    Rect lastBuildBox_;
+    bool lastBuildValid_ = false;
 };
 
 }  // namespace Engine

@@ -117,5 +117,40 @@ TEST_F(MeshTextTest, SpacingsWrappingAndTheWorldForm) {
     EXPECT_TRUE(text->IsTextOverflowing());
 }
 
+TEST_F(MeshTextTest, AnUnchangedRebuildRefillsTheArraysInPlace) {
+    Ref<RectTransform> rt = MakeRect("Sign", nullptr, {200, 100});
+    Ref<MeshTextWorld> text = rt->SceneObject()->AddComponent<MeshTextWorld>();
+    text->FontSize(10);
+    text->SpriteAsset(CoinAtlas());
+    text->Text("ab <sprite name=\"coin\"> cd");
+    text->ForceMeshUpdate(true, false);
+    ASSERT_EQ(text->TextInfo().MaterialCount, 2);
+    const std::vector<MeshInfo> built = text->TextInfo().MeshInfo;
+    MeshInfo& mesh = text->TextInfo().MeshInfo[0];
+    const Vector3* storage = mesh.Vertices.data();
+    mesh.Vertices[0] = Vector3(99, 99, 99);
+    mesh.Colors32[5] = Color32(1, 2, 3, 4);
+    text->TextInfo().MeshInfo[1].Vertices[2] = Vector3(-5, 0, 0);
+    text->ForceMeshUpdate(true, false);
+    EXPECT_EQ(mesh.Vertices.data(), storage);  // the same arrays, refilled
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_EQ(text->TextInfo().MeshInfo[m].Vertices, built[m].Vertices);
+        EXPECT_EQ(text->TextInfo().MeshInfo[m].Colors32, built[m].Colors32);
+    }
+    EXPECT_EQ(text->UploadedMesh(0).Vertices[0].Position, built[0].Vertices[0]);
+    // A full rebuild gives the same vertices.
+    text->ForceMeshUpdate(true, true);
+    EXPECT_EQ(text->TextInfo().MeshInfo[0].Vertices, built[0].Vertices);
+    // A new box or setting lays the text out again.
+    rt->SizeDelta({12, 100});
+    text->ForceMeshUpdate(true, false);
+    EXPECT_NE(text->TextInfo().MeshInfo[0].Vertices, built[0].Vertices);
+    rt->SizeDelta({200, 100});
+    text->ForceMeshUpdate(true, false);
+    text->CharacterSpacing(20);
+    text->ForceMeshUpdate(true, false);
+    EXPECT_NE(text->TextInfo().MeshInfo[0].Vertices, built[0].Vertices);
+}
+
 }  // namespace
 }  // namespace UiTest
