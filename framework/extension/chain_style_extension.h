@@ -45,6 +45,16 @@ struct ArgumentOf<std::function<R(A)>> {
 template <typename F>
 using ArgumentOfCallable = typename ArgumentOf<decltype(std::function(std::declval<F>()))>::Type;
 
+// Whether a non-generic callable's one parameter is declared bool: such an action takes the
+// test's result, whatever the target's type converts to.
+template <typename F>
+struct DeclaredBoolParameter : std::false_type {};
+template <typename R, typename A>
+struct DeclaredBoolParameter<std::function<R(A)>> : std::is_same<std::remove_cvref_t<A>, bool> {};
+template <typename F>
+concept TakesTestResult = requires { std::function(std::declval<F>()); } &&
+                          DeclaredBoolParameter<decltype(std::function(std::declval<F>()))>::value;
+
 }  // namespace Veko::Extension::Detail
 
 namespace Veko::Extension::ChainStyleExtension {
@@ -65,13 +75,16 @@ T& Do(T& target, const std::vector<F>& actions) {
 }
 
 // One action: run when the test holds. An action taking the test's result (a bool, or the target
-// and a bool) runs once either way. A one-argument action that accepts the target is the
-// target-taking kind.
+// and a bool) runs once either way. An action whose one parameter is declared bool takes the
+// result, even when the target converts to bool (for a bool target too); another one-argument
+// action that accepts the target (a generic one included) is the target-taking kind.
 template <typename T, typename F, typename A>
     requires Detail::ChainFunction<F, T>
 T& If(T& target, F test, A action) {
     const bool result = Detail::ChainTest(target, test);
-    if constexpr (std::is_invocable_v<A&, T&, bool>) {
+    if constexpr (Detail::TakesTestResult<A>) {
+        Detail::Run(action, result);
+    } else if constexpr (std::is_invocable_v<A&, T&, bool>) {
         Detail::Run(action, target, result);
     } else if constexpr (std::is_invocable_v<A&> || std::is_invocable_v<A&, T&>) {
         if (result) Detail::ChainRun(target, action);

@@ -1,12 +1,25 @@
 #pragma once
-// Component helpers: the scene object's lookups reporting success as a flag, and switching a
-// behaviour on and off in a chain. The component must be live (else the null-reference error).
+// Component helpers: filling component-typed members by lookup, the scene object's lookups
+// reporting success as a flag, and switching a behaviour on and off in a chain. The component
+// must be live (else the null-reference error).
 #include <type_traits>
 
 #include "framework/extension/scene_object_extension.h"
 #include "platform/engine/behaviour.h"
 
 namespace Veko::Extension::ComponentExtension {
+
+// Fills the registered members of the component's class (its own, then the non-private ones of its
+// registered bases; fields first, then properties with a setter of any visibility) whose type is a
+// reference to a component class deriving from the component base: with the object's own
+// component of that class, else the first in the object and its descendants, inactive ones too.
+// A member whose lookup finds nothing keeps its value; a setter's failure propagates.
+void CacheAllComponents(Engine::Component& component);
+template <typename T>
+    requires std::is_base_of_v<Engine::Component, T>
+void CacheAllComponents(const Engine::Ref<T>& component) {
+    CacheAllComponents(static_cast<Engine::Component&>(*component));
+}
 
 template <typename T>
 bool TryGetComponent(const Engine::Ref<Engine::Component>& component, Engine::Ref<T>& result) {

@@ -2,6 +2,7 @@
 
 #include "platform/lang/boxed.h"
 #include "platform/lang/exceptions.h"
+#include "platform/lang/reflection.h"
 
 namespace Veko::Extension::MethodInfoExtension {
 
@@ -22,6 +23,14 @@ void Run(const rttr::method& method, const rttr::variant& target, const std::vec
     }
     if (!result.is_valid())
         throw Engine::ArgumentException(Engine::String("The arguments do not match the method's parameters."));
+}
+
+bool IsExtensionMethod(const rttr::method& method) {
+    const rttr::type declaring = method.get_declaring_type();
+    if (!declaring.is_valid() || !Engine::Reflection::IsSealed(declaring) || declaring.is_template_instantiation() ||
+        Engine::Reflection::IsNested(declaring))
+        return false;
+    return Engine::Reflection::HasAttribute<Engine::ExtensionAttribute>(Engine::Reflection::AttributesOf(method));
 }
 
 namespace {

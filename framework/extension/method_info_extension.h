@@ -15,6 +15,10 @@ namespace Veko::Extension::MethodInfoExtension {
 // A wrong argument list is an ArgumentException.
 void Run(const rttr::method& method, const rttr::variant& target, const std::vector<rttr::variant>& arguments = {});
 
+// True when the declaring type is registered as sealed, is no template and no nested type, and the
+// method carries Engine::ExtensionAttribute.
+bool IsExtensionMethod(const rttr::method& method);
+
 // "<access> [static ]<Return> <Name>(<Type> <name>,<Type> <name>)"; empty for no method.
 // Reflection here knows no abstract or virtual methods, so neither word is written.
 Engine::String GetSignature(const std::optional<rttr::method>& method);

@@ -80,15 +80,7 @@ void ThrowIfTwice(std::size_t count) {
 }
 
 std::vector<rttr::variant> TypeAttributes(const rttr::type& type, bool includeInherited) {
-    std::vector<rttr::variant> all = Engine::Reflection::AttributesOf(type);
-    if (!includeInherited) return all;
-    auto bases = type.get_raw_type().get_base_classes();
-    std::vector<rttr::type> list(bases.begin(), bases.end());  // root first
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        auto more = Engine::Reflection::AttributesOf(*it);
-        all.insert(all.end(), more.begin(), more.end());
-    }
-    return all;
+    return includeInherited ? Engine::Reflection::AttributesWithInherited(type) : Engine::Reflection::AttributesOf(type);
 }
 
 void CopyMembers(const rttr::variant& target, const rttr::variant& source, const std::vector<Engine::String>& ignore,
@@ -149,6 +141,11 @@ Engine::String AsInvariantString(const rttr::variant& obj) {
 bool IsInherits(const rttr::variant& obj, const rttr::type& type) {
     const rttr::type t = Detail::TypeOf(obj);
     return t == type || t.is_derived_from(type);
+}
+
+bool ImplementsInterface(const rttr::variant& obj, const rttr::type& interfaceType) {
+    if (Engine::Boxed::IsNull(obj)) throw Engine::NullReferenceException();
+    return TypeExtension::ImplementsInterface(Detail::TypeOf(obj), interfaceType);
 }
 
 bool IsAssignableTo(const rttr::variant& obj, const rttr::type& type) {

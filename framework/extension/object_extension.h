@@ -160,6 +160,13 @@ bool CanConvertTo(const rttr::variant& obj) {
 
 // Whether the run-time type is `type` or a class derived from it.
 bool IsInherits(const rttr::variant& obj, const rttr::type& type);
+// Whether the object's run-time type lists the interface T among its interfaces; the
+// null-reference error for null.
+bool ImplementsInterface(const rttr::variant& obj, const rttr::type& interfaceType);
+template <typename T>
+bool ImplementsInterface(const rttr::variant& obj) {
+    return ImplementsInterface(obj, rttr::type::get<T>());
+}
 // Whether a variable of `type` accepts the object (null is accepted by reference types only).
 bool IsAssignableTo(const rttr::variant& obj, const rttr::type& type);
 template <typename T>

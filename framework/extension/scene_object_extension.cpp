@@ -1,13 +1,67 @@
 #include "framework/extension/scene_object_extension.h"
 
+#include <algorithm>
+
 #include "framework/extension/layer_mask_extension.h"
+#include "framework/extension/mesh_filter_extension.h"
+#include "framework/extension/particle_system_extension.h"
+#include "framework/extension/renderer_extension.h"
 #include "framework/extension/transform_extension.h"
+#include "platform/anim/animation.h"
+#include "platform/anim/animator.h"
+#include "platform/fx/particle_system.h"
 #include "platform/lang/exceptions.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/trail_renderer.h"
 
 namespace Veko::Extension::SceneObjectExtension {
 
 bool IsPrefab(const Engine::Ref<Engine::SceneObject>& sceneObject) {
     return Engine::String::IsNullOrEmpty(sceneObject->Scene().Name());
+}
+
+bool HasRigidbody(const Engine::Ref<Engine::SceneObject>& sceneObject) {
+    return static_cast<bool>(sceneObject->GetComponent<Engine::Rigidbody>());
+}
+bool HasAnimation(const Engine::Ref<Engine::SceneObject>& sceneObject) {
+    return static_cast<bool>(sceneObject->GetComponent<Engine::Animation>());
+}
+bool HasAnimator(const Engine::Ref<Engine::SceneObject>& sceneObject) {
+    return static_cast<bool>(sceneObject->GetComponent<Engine::Animator>());
+}
+
+float GetParticleDuration(const Engine::Ref<Engine::SceneObject>& sceneObject, bool includeChildren,
+                          bool includeInactive, bool allowLoop) {
+    const Engine::SceneObject& o = *sceneObject;
+    if (!includeChildren) {
+        const Engine::Ref<Engine::ParticleSystem> own = o.GetComponent<Engine::ParticleSystem>();
+        return own ? ParticleSystemExtension::GetDuration(own, allowLoop) : -1.0f;
+    }
+    float result = -1.0f;
+    for (const Engine::Ref<Engine::ParticleSystem>& system : o.GetComponentsInChildren<Engine::ParticleSystem>(includeInactive))
+        if (system) result = std::max(result, ParticleSystemExtension::GetDuration(system, allowLoop));
+    return result;
+}
+
+float GetTraiRendererTime(const Engine::Ref<Engine::SceneObject>& sceneObject, bool includeChildren) {
+    const Engine::SceneObject& o = *sceneObject;
+    if (!includeChildren) {
+        const Engine::Ref<Engine::TrailRenderer> own = o.GetComponent<Engine::TrailRenderer>();
+        return own ? own->Time() : 0.0f;
+    }
+    float result = 0.0f;
+    for (const Engine::Ref<Engine::TrailRenderer>& trail : o.GetComponentsInChildren<Engine::TrailRenderer>())
+        if (trail) result = std::max(result, trail->Time());
+    return result;
+}
+
+Engine::Bounds GetBounds(const Engine::Ref<Engine::SceneObject>& sceneObject, bool includeChildren) {
+    const Engine::SceneObject& o = *sceneObject;
+    if (const Engine::Ref<Engine::Renderer> renderer = o.GetComponent<Engine::Renderer>())
+        return RendererExtension::GetBounds(renderer, includeChildren);
+    if (const Engine::Ref<Engine::MeshFilter> filter = o.GetComponent<Engine::MeshFilter>())
+        return MeshFilterExtension::GetBounds(filter, includeChildren);
+    return Engine::Bounds(o.Transform()->Position(), Engine::Vector3::Zero());
 }
 
 Engine::Ref<Engine::Component> GetOrAddComponent(const Engine::Ref<Engine::SceneObject>& sceneObject,

@@ -1,19 +1,26 @@
 #pragma once
 // Scene-object helpers: component lookups that add what is missing, removal, search by name,
 // child chains from a path, hierarchy path, root and depth, layer tests and recursive layer and
-// tag setting. Every operation needs a live object (else the null-reference error).
+// tag setting, the longest particle and trail duration under an object and its bounding box.
+// Every operation needs a live object (else the null-reference error).
 #include <rttr/type.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/engine/scene_object.h"
+#include "platform/math/bounds.h"
 #include "platform/math/layer_mask.h"
 
 namespace Veko::Extension::SceneObjectExtension {
 
 // True when the object reports a scene without a name: a template placed in no scene.
 bool IsPrefab(const Engine::Ref<Engine::SceneObject>& sceneObject);
+
+// Whether the object has a live 3D rigid body, legacy animation or animator.
+bool HasRigidbody(const Engine::Ref<Engine::SceneObject>& sceneObject);
+bool HasAnimation(const Engine::Ref<Engine::SceneObject>& sceneObject);
+bool HasAnimator(const Engine::Ref<Engine::SceneObject>& sceneObject);
 
 template <typename T>
 bool TryGetComponent(const Engine::Ref<Engine::SceneObject>& sceneObject, Engine::Ref<T>& component) {
@@ -102,5 +109,17 @@ Engine::Ref<Engine::SceneObject> SetLayerRecursion(const Engine::Ref<Engine::Sce
 Engine::Ref<Engine::SceneObject> SetTag(const Engine::Ref<Engine::SceneObject>& sceneObject, const Engine::String& tag);
 Engine::Ref<Engine::SceneObject> SetTagRecursion(const Engine::Ref<Engine::SceneObject>& sceneObject,
                                                  const Engine::String& tag);
+
+// The longest ParticleSystemExtension::GetDuration of the object's particle system, or with
+// children of every system of the object and its descendants (inactive ones when includeInactive);
+// -1 when there is none (a looping system that is not allowed counts -1).
+float GetParticleDuration(const Engine::Ref<Engine::SceneObject>& sceneObject, bool includeChildren = true,
+                          bool includeInactive = false, bool allowLoop = false);
+// The longest trail time of the object's trail renderer, or with children of every trail of the
+// object and its active descendants; 0 when there is none.
+float GetTraiRendererTime(const Engine::Ref<Engine::SceneObject>& sceneObject, bool includeChildren = true);
+// The renderer's box when the object has a renderer, else the mesh filter's, else a zero-size box
+// at the object's position.
+Engine::Bounds GetBounds(const Engine::Ref<Engine::SceneObject>& sceneObject, bool includeChildren = true);
 
 }  // namespace Veko::Extension::SceneObjectExtension

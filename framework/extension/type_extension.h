@@ -1,26 +1,46 @@
 #pragma once
-// Extension operations on a reflected type (rttr::type): default values, nullability, sub-types,
-// element types of collections and members by declared type or attribute.
+// Extension operations on a reflected type (rttr::type): default values, nullability, sub-types
+// and attribute-marked types of an assembly, element types of collections, members by declared
+// type or attribute, and the interface test.
 #include <rttr/type.h>
 #include <rttr/variant.h>
 
 #include <iterator>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/lang/reflection.h"
 #include "platform/lang/string.h"
+#include "platform/lang/type_caches.h"
 
 namespace Veko::Extension::TypeExtension {
+
+// The assembly that holds the extension library (the default one) and its types, both taken at
+// the first use of either; each may be replaced. Main thread only once replaced.
+std::shared_ptr<const ::Veko::Types::Assembly> Assembly();
+void Assembly(std::shared_ptr<const ::Veko::Types::Assembly> value);
+const std::vector<rttr::type>& Types();
+void Types(std::vector<rttr::type> value);
 
 // A new zero value for a value type (numbers, bools, chars, enums, registered value classes);
 // an invalid variant (null) for text, pointers and shared references.
 rttr::variant DefaultValue(const rttr::type& type);
 // False for value types, true for text, pointers and shared references.
 bool IsNullableType(const rttr::type& type);
-// Every registered class type other than `type` derived from it, in registration order.
+// Every type of the base type's assembly (the cached Types when that is the cached Assembly) other
+// than `type` and assignable to it, in the assembly's order.
 std::vector<rttr::type> GetSubTypes(const rttr::type& type);
+// The types of the attribute type's assembly that carry an attribute of that type (inherited
+// attributes included), in the assembly's order.
+std::vector<rttr::type> GetDefinedTypes(const rttr::type& attributeType);
+// False when the type is itself an interface; else whether it derives from the interface.
+bool ImplementsInterface(const rttr::type& type, const rttr::type& interfaceType);
+template <typename T>
+bool ImplementsInterface(const rttr::type& type) {
+    return ImplementsInterface(type, rttr::type::get<T>());
+}
 
 namespace Detail {
 // The invalid type that stands for "no type".

@@ -2,7 +2,8 @@
 // Stand-in for the engine's Java bridge. "Java" classes are registered from C++ by their fully
 // qualified name, with static and instance methods and fields; AndroidJavaClass and
 // AndroidJavaObject resolve names against that registry. An unknown class, method or field, or a
-// result that does not convert to the asked type, raises AndroidJavaException.
+// result that does not convert to the asked type, raises AndroidJavaException. An object result
+// asked as std::shared_ptr<AndroidJavaObject> may be null (Java's null).
 //
 // Java answers reach the game as messages to a named scene object: JavaBridge::SendMessage queues
 // the object's name, a method name and a text argument, delivered on the main thread in the next
@@ -105,6 +106,12 @@ private:
             (void)v;
             (void)member;
             return;
+        } else if constexpr (std::is_same_v<T, std::shared_ptr<AndroidJavaObject>>) {
+            // Java's null comes back as no object.
+            if (!v.is_valid()) return nullptr;
+            if (!v.is_type<JavaInstancePtr>()) BadResult(member, "AndroidJavaObject");
+            const JavaInstancePtr& instance = v.get_value<JavaInstancePtr>();
+            return instance ? std::make_shared<AndroidJavaObject>(instance) : nullptr;
         } else if constexpr (std::is_same_v<T, AndroidJavaObject>) {
             if (!v.is_valid()) BadResult(member, "AndroidJavaObject");
             if (!v.is_type<JavaInstancePtr>()) BadResult(member, "AndroidJavaObject");

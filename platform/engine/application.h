@@ -18,6 +18,7 @@ enum class RuntimePlatform : int32_t {
     Android = 6,
     IPhonePlayer = 7,
     WebGLPlayer = 8,
+    TvOS = 9,  // the Apple TV player
 };
 
 enum class NetworkReachability : int32_t {

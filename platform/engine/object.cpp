@@ -27,13 +27,15 @@ Object::Object() : Object(String::Empty()) {}
 Object::Object(String name) : handle_(std::make_shared<Detail::ObjectHandle>()), name_(std::move(name)) {
     auto& world = Detail::World::Get();
     handle_->Target = this;
-    handle_->Id = world.NextId++;
-    world.Live.emplace(handle_->Id, this);
+    handle_->Id = id_ = world.NextId++;
+    world.Live.emplace(id_, this);
 }
 
 Object::~Object() {
     handle_->Target = nullptr;
-    Detail::World::Get().Live.erase(handle_->Id);
+    auto& world = Detail::World::Get();
+    world.Live.erase(id_);
+    ++world.Freed;
 }
 
 String Object::Name() const { return name_; }

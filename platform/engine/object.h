@@ -49,7 +49,7 @@ public:
     String Name() const;
     void Name(String value);
     // Unique for the run; ids are never reused, even after the object is destroyed.
-    int32_t GetInstanceID() const noexcept { return handle_->Id; }
+    int32_t GetInstanceID() const noexcept { return id_; }
     HideFlags Flags() const noexcept { return hideFlags_; }
     void Flags(HideFlags value) noexcept { hideFlags_ = value; }
     // True from the engine's Destroy call until the object is gone at the end of the frame.
@@ -123,6 +123,7 @@ private:
 
     std::shared_ptr<Detail::ObjectHandle> handle_;
     String name_;
+    int32_t id_ = 0;  // the handle's, kept here too: read without a trip to the handle
     HideFlags hideFlags_ = HideFlags::None;
     bool destroyRequested_ = false;
     bool dying_ = false;  // destruction under way

@@ -87,7 +87,7 @@ RoutineHandle World::Start(ScriptComponent& owner, Routine routine, const String
     r->Body = std::move(routine);
     r->Owner = &owner;
     r->MethodName = methodName;
-    owner.routines_.push_back(r);
+    Enroll(r);
     Step(r);
     return RoutineHandle(r);
 }
@@ -134,7 +134,7 @@ void World::Step(const std::shared_ptr<RoutineRecord>& r) {
         child->MethodName = r->MethodName;
         r->Awaited = child;
         r->OwnsAwaited = true;
-        r->Owner->routines_.push_back(child);
+        Enroll(child);
         Step(child);
     }
     Queue(r);
@@ -155,12 +155,30 @@ void World::Queue(const std::shared_ptr<RoutineRecord>& r) {
     }
 }
 
+void World::Enroll(const std::shared_ptr<RoutineRecord>& r) {
+    auto& list = r->Owner->routines_;
+    r->Slot = static_cast<int32_t>(list.size());
+    list.push_back(r);
+}
+
 void World::Finish(RoutineRecord& r) {
     if (r.Finished) return;
     r.Finished = true;
     if (!r.Running) r.Body = Routine();
-    if (r.Owner != nullptr) {
-        std::erase_if(r.Owner->routines_, [&](const std::shared_ptr<RoutineRecord>& p) { return p.get() == &r; });
+    std::shared_ptr<RoutineRecord> keep;  // the owner's entry may hold the last reference
+    if (ScriptComponent* owner = r.Owner; owner != nullptr && r.Slot >= 0) {
+        auto& list = owner->routines_;
+        const auto slot = static_cast<size_t>(r.Slot);
+        r.Slot = -1;
+        if (slot < list.size() && list[slot].get() == &r) {
+            keep = std::move(list[slot]);
+            ++owner->routineHoles_;
+        }
+        if (owner->routineHoles_ > 16 && owner->routineHoles_ * 2 > list.size()) {
+            std::erase_if(list, [](const std::shared_ptr<RoutineRecord>& p) { return !p; });
+            for (size_t i = 0; i < list.size(); ++i) list[i]->Slot = static_cast<int32_t>(i);
+            owner->routineHoles_ = 0;
+        }
     }
     // A nested routine belongs to the routine that yielded it.
     if (r.OwnsAwaited && r.Awaited) Finish(*r.Awaited);
@@ -170,7 +188,9 @@ void World::Finish(RoutineRecord& r) {
 
 void World::StopAll(ScriptComponent& owner) {
     auto running = owner.routines_;
-    for (auto& r : running) Finish(*r);
+    for (auto& r : running) {
+        if (r) Finish(*r);
+    }
 }
 
 namespace {

@@ -69,7 +69,7 @@ bool World::LoadSceneNow(const String& name) {
         Log::Error(String("Scene '") + name + String("' couldn't be loaded."));
         // Nothing of the half-built scene woke; free it quietly.
         if (SceneData* s = FindScene(handle)) {
-            auto roots = s->Roots;
+            const std::vector<SceneObject*> roots = s->Roots.Items();
             for (SceneObject* r : roots) DestroySceneObject(*r);
         }
         RemoveScene(handle);

@@ -57,7 +57,9 @@ void SceneObject::Layer(int32_t value) {
     if (value < 0 || value > 31) {
         throw ArgumentOutOfRangeException("value", "A layer must be in the range 0..31.");
     }
+    if (layer_ == value) return;
     layer_ = value;
+    transform_->NotifyObservers();
 }
 
 void SceneObject::Tag(const String& value) {
@@ -108,10 +110,11 @@ Ref<Component> SceneObject::ReplaceTransform(const ComponentType& type) {
     Engine::Transform* old = transform_;
     next->CopyPlacementFrom(*old);
     next->parent_ = old->parent_;
+    next->observers_ = std::move(old->observers_);
     next->children_ = std::move(old->children_);
-    old->children_.clear();
+    old->children_ = {};
     for (Engine::Transform* child : next->children_) child->parent_ = next;
-    if (next->parent_ != nullptr) std::replace(next->parent_->children_.begin(), next->parent_->children_.end(), old, next);
+    if (next->parent_ != nullptr) next->parent_->children_.Replace(old, next);
     next->awake_ = old->awake_;
     next->enabledCalled_ = old->enabledCalled_;
     transform_ = next;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/detail/slot_list.h"
+#include "platform/engine/detail/small_stack.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/script_component.h"
 
@@ -116,6 +118,7 @@ public:
 
 private:
     friend struct Detail::World;
+    friend struct Detail::SlotOf<SceneObject>;
     friend class Engine::Transform;
     friend class Object;
     SceneObject(String name, int32_t sceneHandle);
@@ -138,6 +141,7 @@ private:
     String tag_;
     int32_t layer_ = 0;
     int32_t sceneHandle_ = 0;
+    int32_t rootSlot_ = -1;  // position in its scene's roots
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
 };
@@ -296,13 +300,13 @@ std::vector<Ref<T>> Component::GetComponentsInParent(bool includeInactive) const
 
 template <typename F>
 void Engine::SceneObject::WalkHierarchy(F&& fn) const {
-    // Explicit stack: deep hierarchies must not exhaust the call stack.
-    std::vector<const SceneObject*> stack{this};
+    // Explicit stack: deep hierarchies must not exhaust the call stack (small walks stay in place).
+    Detail::SmallStack<const SceneObject*, 32> stack;
+    stack.push(this);
     while (!stack.empty()) {
-        const SceneObject* o = stack.back();
-        stack.pop_back();
+        const SceneObject* o = stack.pop();
         if (!fn(*const_cast<SceneObject*>(o))) continue;
         const auto& children = o->transform_->Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->Owner());
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push(&(*it)->Owner());
     }
 }

@@ -8,6 +8,7 @@ ScriptComponent::~ScriptComponent() {
     auto& world = Detail::World::Get();
     world.UnregisterPhases(*this);
     for (auto& r : routines_) {
+        if (!r) continue;
         r->Finished = true;
         r->Owner = nullptr;
         if (!r->Running) r->Body = Routine();
@@ -42,7 +43,7 @@ void ScriptComponent::StopRoutine(const RoutineHandle& handle) {
 void ScriptComponent::StopRoutine(const String& methodName) {
     auto running = routines_;
     for (auto& r : running) {
-        if (r->MethodName == methodName) Detail::World::Get().Finish(*r);
+        if (r && r->MethodName == methodName) Detail::World::Get().Finish(*r);
     }
 }
 

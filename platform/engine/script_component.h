@@ -71,7 +71,10 @@ private:
     bool ticking_ = false;
     // Positions in the engine's phase lists (-1 when absent): start, update, late, fixed.
     int32_t slots_[4] = {-1, -1, -1, -1};
+    // Running routines in start order; a finished one leaves an empty entry until the list is
+    // squeezed, so ending many routines together stays linear.
     std::vector<std::shared_ptr<Detail::RoutineRecord>> routines_;
+    size_t routineHoles_ = 0;
 };
 
 namespace Detail {

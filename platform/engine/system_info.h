@@ -32,6 +32,9 @@ public:
     static int32_t GraphicsDeviceVendorID() { return 0; }
     // Frames are drawn by no graphics device here.
     static Engine::GraphicsDeviceType GraphicsDeviceType() { return Engine::GraphicsDeviceType::Null; }
+    // Whether depth runs from 1 at the near plane to 0 at the far one, as on Vulkan; the OpenGL
+    // family (and no device) keep 0 at the near plane.
+    static bool UsesReversedZBuffer() { return GraphicsDeviceType() == Engine::GraphicsDeviceType::Vulkan; }
     // In MB.
     static int32_t GraphicsMemorySize();
 };

@@ -61,19 +61,39 @@ Quaternion Transform::WorldRotation() const {
 }
 
 void Transform::MarkChanged() {
-    // The whole subtree: hasChanged must reach every descendant, not only the clean ones. The
-    // scratch stack is kept, so a write in steady play (tweens, every frame) allocates nothing.
-    thread_local std::vector<Transform*> stack;
-    stack.clear();
-    stack.push_back(this);
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
+    // The whole subtree: hasChanged must reach every descendant, not only the clean ones. Walked
+    // in pre-order through parent links and sibling slots, so that no memory is taken.
+    Transform* t = this;
+    for (;;) {
         t->dirty_ = true;
         t->hasChanged_ = true;
-        stack.insert(stack.end(), t->children_.begin(), t->children_.end());
+        t->NotifyObservers();
+        if (!t->children_.empty()) {
+            t = t->children_.front();
+            continue;
+        }
+        while (t != this) {
+            const std::vector<Transform*>& siblings = t->parent_->children_.Items();
+            const auto next = static_cast<size_t>(t->siblingSlot_) + 1;
+            if (next < siblings.size()) {
+                t = siblings[next];
+                break;
+            }
+            t = t->parent_;
+        }
+        if (t == this) break;
     }
     OnPlacementChanged();
+}
+
+void Transform::AddObserver(Detail::PlacementObserver* observer) {
+    if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
+}
+
+void Transform::RemoveObserver(Detail::PlacementObserver* observer) { std::erase(observers_, observer); }
+
+void Transform::NotifyEach() const {
+    for (Detail::PlacementObserver* o : observers_) o->PlacementChanged();
 }
 
 void Transform::CopyPlacementFrom(const Transform& other) {
@@ -134,31 +154,15 @@ Ref<Transform> Transform::GetChild(int32_t index) const {
 }
 
 int32_t Transform::GetSiblingIndex() const {
-    if (parent_ != nullptr) {
-        auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-        return static_cast<int32_t>(it - parent_->children_.begin());
-    }
-    const auto& roots = Detail::World::Get().SceneOf(Owner().sceneHandle_).Roots;
-    auto it = std::find(roots.begin(), roots.end(), &Owner());
-    return it == roots.end() ? 0 : static_cast<int32_t>(it - roots.begin());
+    if (parent_ != nullptr) return std::max(parent_->children_.IndexOf(this), 0);
+    return std::max(Detail::World::Get().SceneOf(Owner().sceneHandle_).Roots.IndexOf(&Owner()), 0);
 }
-
-namespace {
-template <typename T>
-void MoveWithin(std::vector<T*>& list, T* item, int32_t index) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end()) return;
-    list.erase(it);
-    const auto at = static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(list.size())));
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
-}
-}  // namespace
 
 void Transform::SetSiblingIndex(int32_t index) {
     if (parent_ != nullptr) {
-        MoveWithin(parent_->children_, this, index);
+        parent_->children_.Move(this, index);
     } else {
-        MoveWithin(Detail::World::Get().SceneOf(Owner().sceneHandle_).Roots, &Owner(), index);
+        Detail::World::Get().SceneOf(Owner().sceneHandle_).Roots.Move(&Owner(), index);
     }
 }
 

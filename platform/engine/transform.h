@@ -8,12 +8,32 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/detail/slot_list.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
 namespace Engine {
 
 struct Matrix4x4;
+class Transform;
+
+namespace Detail {
+template <>
+struct SlotOf<Transform> {
+    static int32_t& Get(Transform& t) noexcept;
+};
+
+// Told when the placement of a transform changes (its own, its ancestors' or its place in the
+// hierarchy) and when its object's layer changes, so that engine modules keep their caches in
+// step with what changed instead of looking at every object. It must not change the hierarchy.
+class PlacementObserver {
+public:
+    virtual void PlacementChanged() = 0;
+
+protected:
+    ~PlacementObserver() = default;
+};
+}  // namespace Detail
 
 enum class Space { World = 0, Self = 1 };
 
@@ -103,8 +123,15 @@ public:
     void HasChanged(bool value) noexcept { hasChanged_ = value; }
 
     // Engine access: the children in order.
-    const std::vector<Transform*>& Children() const noexcept { return children_; }
+    const std::vector<Transform*>& Children() const { return children_.Items(); }
     Transform* ParentPtr() const noexcept { return parent_; }
+    // Engine access: observers of this transform (each added once; removed before it goes).
+    void AddObserver(Detail::PlacementObserver* observer);
+    void RemoveObserver(Detail::PlacementObserver* observer);
+    // Tells this transform's observers (not its descendants').
+    void NotifyObservers() const {
+        if (!observers_.empty()) NotifyEach();
+    }
     virtual bool IsRectTransform() const noexcept { return false; }
 
 protected:
@@ -117,22 +144,29 @@ protected:
 
 private:
     friend struct Detail::World;
+    friend struct Detail::SlotOf<Transform>;
     friend class SceneObject;
     const Affine& World() const;
     Quaternion WorldRotation() const;
     void MarkChanged();
+    void NotifyEach() const;
     void CopyPlacementFrom(const Transform& other);
 
+    // What a hierarchy walk reads comes first, together.
+    Transform* parent_ = nullptr;
+    Detail::SlotList<Transform> children_;
+    int32_t siblingSlot_ = -1;  // position in the parent's children
+    mutable bool dirty_ = true;
+    bool hasChanged_ = true;
+    std::vector<Detail::PlacementObserver*> observers_;
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     mutable Affine world_;
     mutable Quaternion worldRotation_ = Quaternion::Identity();
-    mutable bool dirty_ = true;
-    bool hasChanged_ = true;
 };
+
+inline int32_t& Detail::SlotOf<Transform>::Get(Transform& t) noexcept { return t.siblingSlot_; }
 
 }  // namespace Engine
 

@@ -178,24 +178,13 @@ std::string MantissaDigits(u128 m) {
     return out;
 }
 
-// From correctly rounded scientific digits ("d.ddddde+XX") of a finite binary value.
-Decimal FromScientific(const char* text, std::size_t length, bool negative) {
+// From the correctly rounded significant digits of a finite binary value:
+// d0.d1d2... x 10^exponent.
+Decimal FromDigits(std::string_view digits, int exponent, bool negative) {
     u128 mantissa = 0;
-    int digitsAfterPoint = 0;
-    bool afterPoint = false;
-    std::size_t i = 0;
-    for (; i < length && text[i] != 'e'; ++i) {
-        if (text[i] == '.') {
-            afterPoint = true;
-            continue;
-        }
-        mantissa = mantissa * 10 + static_cast<u128>(text[i] - '0');
-        if (afterPoint) ++digitsAfterPoint;
-    }
-    int exponent = 0;
-    std::from_chars(text + i + 1 + (text[i + 1] == '+' ? 1 : 0), text + length, exponent);
-    int scale = digitsAfterPoint - exponent;
+    for (char c : digits) mantissa = mantissa * 10 + static_cast<u128>(c - '0');
     if (mantissa == 0) return Decimal();
+    const int scale = static_cast<int>(digits.size()) - 1 - exponent;
     if (scale < 0) {
         Big b(mantissa);
         b.ScaleUp(-scale);
@@ -214,17 +203,18 @@ Decimal FromBinary(F value, int significantDigits) {
     const bool negative = value < 0;
     const F magnitude = negative ? -value : value;
     if (static_cast<double>(magnitude) >= 7.9228162514264338e28) ThrowDecimalOverflow();
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significantDigits - 1);
-    return FromScientific(buf, static_cast<std::size_t>(res.ptr - buf), negative);
+    char digits[NumberText::MaxDigitChars];
+    int exponent = 0;
+    const int count = NumberText::RoundedDigits(magnitude, significantDigits, digits, exponent);
+    return FromDigits(std::string_view(digits, static_cast<std::size_t>(count)), exponent, negative);
 }
 
 const char* IntegerTypeName(std::size_t bytes, bool isSigned) {
     switch (bytes) {
-        case 1: return isSigned ? "a signed byte" : "an unsigned byte";
-        case 2: return isSigned ? "an Int16" : "a UInt16";
-        case 4: return isSigned ? "an Int32" : "a UInt32";
-        default: return isSigned ? "an Int64" : "a UInt64";
+        case 1: return isSigned ? NumberParser::SByteName : NumberParser::ByteName;
+        case 2: return isSigned ? NumberParser::Int16Name : NumberParser::UInt16Name;
+        case 4: return isSigned ? NumberParser::Int32Name : NumberParser::UInt32Name;
+        default: return isSigned ? NumberParser::Int64Name : NumberParser::UInt64Name;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/lang/number_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -35,25 +36,30 @@ Buffer FromDigits(const DecimalDigits& d, NumberKind kind) {
     return b;
 }
 
-// Keeps `pos` digits, rounding half away from zero on the digits; a result of zero loses its sign.
-void RoundNumber(Buffer& n, int32_t pos) {
-    auto& dig = n.digits;
+// Keeps `pos` of the `size` digits at `dig`, rounding half away from zero; returns how many
+// remain once trailing zeros are dropped (a carry out of the first digit raises `scale`).
+std::size_t RoundDigits(char* dig, std::size_t size, int32_t pos, int32_t& scale) {
     if (pos < 0) pos = 0;
-    std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(pos), dig.size());
-    if (i == static_cast<std::size_t>(pos) && i < dig.size() && dig[i] >= '5') {
+    std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(pos), size);
+    if (i == static_cast<std::size_t>(pos) && i < size && dig[i] >= '5') {
         while (i > 0 && dig[i - 1] == '9') --i;
         if (i > 0) {
             ++dig[i - 1];
         } else {
-            ++n.scale;
+            ++scale;
             dig[0] = '1';
             i = 1;
         }
     } else {
         while (i > 0 && dig[i - 1] == '0') --i;
     }
-    dig.resize(i);
-    if (i == 0) {
+    return i;
+}
+
+// RoundDigits on a buffer; a result of zero loses its sign.
+void RoundNumber(Buffer& n, int32_t pos) {
+    n.digits.resize(RoundDigits(n.digits.data(), n.digits.size(), pos, n.scale));
+    if (n.digits.empty()) {
         n.scale = 0;
         n.negative = false;
     }
@@ -81,6 +87,7 @@ Spec ParseSpecifier(std::u16string_view format) {
 
 class Writer {
 public:
+    void Reserve(std::size_t n) { out_.reserve(n); }
     void Put(char16_t c) { out_.push_back(c); }
     void Put(char c) { out_.push_back(static_cast<char16_t>(static_cast<unsigned char>(c))); }
     void Put(const String& s) { out_.append(s.View()); }
@@ -156,9 +163,10 @@ void FormatExponent(Writer& w, const NumberFormatInfo& info, int32_t value, char
     } else if (positiveSign) {
         w.Put(info.PositiveSign);
     }
-    const std::string digits = std::to_string(value);
-    if (static_cast<int32_t>(digits.size()) < minDigits) w.Zeros(static_cast<std::size_t>(minDigits) - digits.size());
-    for (char c : digits) w.Put(c);
+    char digits[12];
+    const auto length = static_cast<int32_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    if (length < minDigits) w.Zeros(static_cast<std::size_t>(minDigits - length));
+    for (int32_t i = 0; i < length; ++i) w.Put(digits[i]);
 }
 
 void FormatScientific(Writer& w, const Buffer& n, int32_t digits, const NumberFormatInfo& info, char16_t expChar) {
@@ -169,26 +177,32 @@ void FormatScientific(Writer& w, const Buffer& n, int32_t digits, const NumberFo
     FormatExponent(w, info, n.IsZero() ? 0 : n.scale - 1, expChar, 3, true);
 }
 
-void FormatGeneral(Writer& w, const Buffer& n, int32_t digits, const NumberFormatInfo& info, char16_t expChar,
-                   bool suppressScientific) {
-    int32_t digPos = n.scale;
+// The general layout of 0.digits * 10^scale.
+void FormatGeneral(Writer& w, std::string_view digits, int32_t scale, int32_t precision, const NumberFormatInfo& info,
+                   char16_t expChar, bool suppressScientific) {
+    int32_t digPos = scale;
     bool scientific = false;
-    if (!suppressScientific && (digPos > digits || digPos < -3)) {
+    if (!suppressScientific && (digPos > precision || digPos < -3)) {
         digPos = 1;
         scientific = true;
     }
     std::size_t d = 0;
     if (digPos > 0) {
-        for (; digPos > 0; --digPos) w.Put(d < n.digits.size() ? n.digits[d++] : '0');
+        for (; digPos > 0; --digPos) w.Put(d < digits.size() ? digits[d++] : '0');
     } else {
         w.Put(u'0');
     }
-    if (d < n.digits.size() || digPos < 0) {
+    if (d < digits.size() || digPos < 0) {
         w.Put(info.NumberDecimalSeparator);
         for (; digPos < 0; ++digPos) w.Put(u'0');
-        for (; d < n.digits.size(); ++d) w.Put(n.digits[d]);
+        for (; d < digits.size(); ++d) w.Put(digits[d]);
     }
-    if (scientific) FormatExponent(w, info, n.scale - 1, expChar, 2, true);
+    if (scientific) FormatExponent(w, info, scale - 1, expChar, 2, true);
+}
+
+void FormatGeneral(Writer& w, const Buffer& n, int32_t precision, const NumberFormatInfo& info, char16_t expChar,
+                   bool suppressScientific) {
+    FormatGeneral(w, n.digits, n.scale, precision, info, expChar, suppressScientific);
 }
 
 // Writes a runtime pattern ("-$ #"): '#' the number, '-' the sign, '$' or '%' the symbol.
@@ -565,6 +579,31 @@ int32_t SourcePrecision(Spec spec, bool isFloat) {
     }
 }
 
+// "G" of a float or double, as FormatBuffer does it, on digits that never leave the stack.
+template <typename F>
+String FormatGeneralFloating(F value, Spec spec, const NumberFormatInfo& info) {
+    constexpr bool isFloat = std::is_same_v<F, float>;
+    char digits[NumberText::MaxDigitChars];
+    int exponent = 0;
+    std::size_t count =
+        static_cast<std::size_t>(NumberText::RoundedDigits(value, SourcePrecision(spec, isFloat), digits, exponent));
+    int32_t scale = exponent + 1;
+    bool negative = std::signbit(value);
+    const int32_t precision =
+        spec.digits < 1 ? (isFloat ? NumberText::FloatPrecision : NumberText::DoublePrecision) : spec.digits;
+    if (digits[0] == '0') count = 0;  // zero has no digits
+    count = RoundDigits(digits, count, precision, scale);
+    if (count == 0) {
+        scale = 0;
+        negative = false;
+    }
+    Writer w;
+    w.Reserve(count + 16);
+    if (negative) w.Put(info.NegativeSign);
+    FormatGeneral(w, std::string_view(digits, count), scale, precision, info, spec.letter == u'G' ? u'E' : u'e', false);
+    return w.Take();
+}
+
 template <typename F>
 String FormatFloating(F value, std::u16string_view format, const NumberFormatInfo& info) {
     constexpr bool isFloat = std::is_same_v<F, float>;
@@ -583,6 +622,7 @@ String FormatFloating(F value, std::u16string_view format, const NumberFormatInf
         return w.Take();
     }
     if (spec.letter == u'D' || spec.letter == u'd' || spec.letter == u'X' || spec.letter == u'x') BadSpecifier();
+    if (spec.letter == u'G' || spec.letter == u'g') return FormatGeneralFloating(value, spec, info);
     Buffer n = FromDigits(NumberText::ToDigits(value, SourcePrecision(spec, isFloat)), kind);
     n.negative = n.negative && !n.IsZero();
     return FormatBuffer(n, spec, format, info, 0);

@@ -1,9 +1,9 @@
 #include "platform/lang/number_parse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "platform/lang/exceptions.h"
 
@@ -301,38 +301,51 @@ Result ParseFloating(std::u16string_view s, NumberStyles styles, const NumberFor
 }
 
 // The common case on its own path: white space, an ASCII sign and decimal digits, under a culture
-// whose signs are "-" and "+". Gives nullopt for anything else, which the full parser then reads.
-std::optional<Result> TryPlainInteger(std::u16string_view s, NumberStyles styles, const NumberFormatInfo& info,
-                                      uint64_t limit, uint64_t& magnitude, bool& negative) {
+// whose signs are "-" and "+". Gives NotPlain for anything else, which the full parser then reads.
+// (A plain enumeration, not an optional: the optional's byte store and wide reload stall.)
+// Returned by value, in registers: out-parameters would go through memory.
+enum class Plain : uint8_t { Ok, Overflow, NotPlain };
+struct PlainInteger {
+    uint64_t magnitude = 0;
+    Plain status = Plain::NotPlain;
+    bool negative = false;
+};
+
+[[gnu::always_inline]] inline PlainInteger TryPlainInteger(std::u16string_view s, NumberStyles styles,
+                                                           const NumberFormatInfo& info, uint64_t limit) {
+    PlainInteger out;
     if ((styles & ~NumberStyles::Integer) != NumberStyles::None || info.NegativeSign.View() != u"-" ||
         info.PositiveSign.View() != u"+")
-        return std::nullopt;
+        return out;
     std::size_t p = 0;
     const std::size_t n = s.size();
     if (Has(styles, NumberStyles::AllowLeadingWhite))
         while (p < n && IsWhite(s[p])) ++p;
-    negative = false;
-    if (p < n && Has(styles, NumberStyles::AllowLeadingSign) && (s[p] == u'-' || s[p] == u'+')) negative = s[p++] == u'-';
+    if (p < n && Has(styles, NumberStyles::AllowLeadingSign) && (s[p] == u'-' || s[p] == u'+')) out.negative = s[p++] == u'-';
     const std::size_t first = p;
+    // Up to 19 digits cannot wrap a 64-bit value; any further digit is checked as it goes in.
     uint64_t value = 0;
+    for (const std::size_t safe = std::min(n, first + 19); p < safe && IsDigit(s[p]); ++p)
+        value = value * 10 + static_cast<uint64_t>(s[p] - u'0');
     bool overflow = false;
     for (; p < n && IsDigit(s[p]); ++p) {
+        if (overflow) continue;
         const auto d = static_cast<uint64_t>(s[p] - u'0');
-        if (value > (limit - d) / 10) overflow = true;
-        else value = value * 10 + d;
+        overflow = __builtin_mul_overflow(value, uint64_t{10}, &value) || __builtin_add_overflow(value, d, &value);
     }
-    if (p == first) return std::nullopt;
+    if (p == first) return out;
+    overflow = overflow || value > limit;
     if (Has(styles, NumberStyles::AllowTrailingWhite))
         while (p < n && IsWhite(s[p])) ++p;
-    if (p != n) return std::nullopt;
-    if (overflow) return Result::Overflow;
-    magnitude = value;
-    return Result::Ok;
+    if (p != n) return out;
+    out.status = overflow ? Plain::Overflow : Plain::Ok;
+    out.magnitude = value;
+    return out;
 }
 
 }  // namespace
 
-void ValidateStyles(NumberStyles styles, bool floating) {
+void CheckHexOrUndefinedStyles(NumberStyles styles, bool floating) {
     const auto bits = static_cast<int32_t>(styles);
     if ((bits & ~AllFlags) != 0)
         throw ArgumentException("An undefined NumberStyles value is being used.", "style");
@@ -361,8 +374,10 @@ Result ParseUnsigned(std::u16string_view text, NumberStyles styles, const Number
     const uint64_t limit = bytes >= 8 ? std::numeric_limits<uint64_t>::max() : (uint64_t{1} << (bytes * 8)) - 1;
     uint64_t magnitude = 0;
     bool negative = false;
-    if (const auto fast = TryPlainInteger(text, styles, info, limit, magnitude, negative)) {
-        if (*fast != Result::Ok) return *fast;
+    if (const PlainInteger fast = TryPlainInteger(text, styles, info, limit); fast.status != Plain::NotPlain) {
+        if (fast.status == Plain::Overflow) return Result::Overflow;
+        magnitude = fast.magnitude;
+        negative = fast.negative;
         if (negative && magnitude != 0) return Result::Overflow;
         result = magnitude;
         return Result::Ok;
@@ -391,8 +406,10 @@ Result ParseSigned(std::u16string_view text, NumberStyles styles, const NumberFo
     const uint64_t maxPositive = (uint64_t{1} << (bytes * 8 - 1)) - 1;
     uint64_t magnitude = 0;
     bool negative = false;
-    if (const auto fast = TryPlainInteger(text, styles, info, maxPositive + 1, magnitude, negative)) {
-        if (*fast != Result::Ok) return *fast;
+    if (const PlainInteger fast = TryPlainInteger(text, styles, info, maxPositive + 1); fast.status != Plain::NotPlain) {
+        if (fast.status == Plain::Overflow) return Result::Overflow;
+        magnitude = fast.magnitude;
+        negative = fast.negative;
     } else {
         NumberBuffer n;
         if (!TryParseNumber(text, styles, info, n)) return Result::Format;

@@ -65,7 +65,11 @@ struct NumberBuffer {
 enum class Result { Ok, Format, Overflow };
 
 // Throws ArgumentException for styles the runtime refuses; `floating` refuses hex as well.
-void ValidateStyles(NumberStyles styles, bool floating);
+// Only hex and undefined bits need a closer look.
+void CheckHexOrUndefinedStyles(NumberStyles styles, bool floating);
+inline void ValidateStyles(NumberStyles styles, bool floating) {
+    if ((static_cast<int32_t>(styles) & ~0x1FF) != 0) CheckHexOrUndefinedStyles(styles, floating);
+}
 
 // The parsing core: signs, parentheses, currency symbol, white space, group and decimal
 // separators and exponent as the styles allow. False when the text is not such a number.

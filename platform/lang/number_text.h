@@ -37,6 +37,18 @@ inline constexpr int DoublePrecision = 15;
 inline constexpr int FloatMaxDigits = 9;
 inline constexpr int DoubleMaxDigits = 17;
 
+// The significant digits of a finite value, rounded to nearest on its exact binary value at
+// `precision` (1 to 17) digits, or the shortest that read back to it for precision 0, written
+// to `out` (room for MaxDigitChars) without sign or trailing zeros. Returns their count and sets
+// the decimal exponent of the first; zero gives "0" and exponent 0. The allocation-free core
+// of every float and double text.
+inline constexpr int MaxDigitChars = 20;
+int RoundedDigits(double value, int precision, char* out, int& exponent);
+int RoundedDigits(float value, int precision, char* out, int& exponent);
+
+// Every digit of a finite float's exact binary value (at most 112), trailing zeros removed.
+DecimalDigits ExactDigits(float value);
+
 // Digits of a finite value rounded to nearest at `precision` significant digits, trailing zeros
 // removed; precision 0 gives the shortest digits that read back to the same value.
 // The sign of negative zero is kept. Throws ArgumentException for NaN and infinities.

@@ -80,6 +80,19 @@ std::vector<rttr::variant> AttributesOf(const rttr::property& p) { return Attrib
 std::vector<rttr::variant> AttributesOf(const rttr::method& m) { return AttributeList(m.get_metadata(Meta::Attributes)); }
 std::vector<rttr::variant> AttributesOf(const rttr::type& t) { return AttributeList(t.get_metadata(Meta::Attributes)); }
 
+std::vector<rttr::variant> AttributesWithInherited(const rttr::type& t) {
+    std::vector<rttr::variant> all;
+    for (const rttr::type& level : Hierarchy(t, BindingFlags::Default)) {
+        const std::vector<rttr::variant> own = AttributesOf(level);
+        all.insert(all.end(), own.begin(), own.end());
+    }
+    return all;
+}
+
+bool IsInterface(const rttr::type& t) { return MetaFlag(t.get_metadata(Meta::Interface)); }
+bool IsSealed(const rttr::type& t) { return MetaFlag(t.get_metadata(Meta::Sealed)); }
+bool IsNested(const rttr::type& t) { return t.get_metadata(Meta::DeclaringType).is_valid(); }
+
 String Member::Name() const { return ToText(property_.get_name()); }
 bool Member::IsField() const { return MetaFlag(property_.get_metadata(Meta::Field)); }
 bool Member::IsSetterPublic() const {

@@ -51,7 +51,14 @@ enum class Meta : int32_t {
     Field = 1,            // bool: the member is a field, not a property
     Attributes = 2,       // std::vector<rttr::variant>: the member's attribute objects
     NonPublicSetter = 3,  // bool: the property's setter is not public
+    Interface = 4,        // bool: the class is an interface (pure virtuals; never made itself)
+    Sealed = 5,           // bool: no class derives from it (static classes are sealed)
+    DeclaringType = 6,    // String: the full name of the type a nested type is declared in
 };
+
+// Marks a static method registered on a sealed, non-generic, top-level type as an extension
+// method of its first parameter's type.
+struct ExtensionAttribute {};
 
 namespace Reflection {
 
@@ -59,6 +66,12 @@ namespace Reflection {
 std::vector<rttr::variant> AttributesOf(const rttr::property& p);
 std::vector<rttr::variant> AttributesOf(const rttr::method& m);
 std::vector<rttr::variant> AttributesOf(const rttr::type& t);
+// The type's own attributes, then those of its base classes, nearest first.
+std::vector<rttr::variant> AttributesWithInherited(const rttr::type& t);
+// What the type's registration says of it (Meta::Interface, Meta::Sealed, Meta::DeclaringType).
+bool IsInterface(const rttr::type& t);
+bool IsSealed(const rttr::type& t);
+bool IsNested(const rttr::type& t);
 
 // The first attribute that is an A (or derives from it, for RTTR_ENABLE attribute classes).
 template <typename A>

@@ -23,6 +23,10 @@ namespace Engine::Reflection {
 
 inline auto AsField() { return rttr::metadata(Meta::Field, true); }
 inline auto NonPublicSetter() { return rttr::metadata(Meta::NonPublicSetter, true); }
+// On a class: registration::class_<T>("Name")(AsInterface()).
+inline auto AsInterface() { return rttr::metadata(Meta::Interface, true); }
+inline auto Sealed() { return rttr::metadata(Meta::Sealed, true); }
+inline auto NestedIn(const char* declaringTypeFullName) { return rttr::metadata(Meta::DeclaringType, String(declaringTypeFullName)); }
 
 template <typename... A>
 auto Attributes(A... attributes) {

@@ -70,6 +70,19 @@ const char* DescribeError(UErrorCode status) {
                             "pattern");
 }
 
+constexpr View kWordSet = u"\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}";
+
+// ICU text for \w, \W (inside a set or not), \b and \B (outside sets, where \b is no backspace).
+std::u16string WordEscape(char16_t escape, bool inClass) {
+    const std::u16string word = u"[" + std::u16string(kWordSet) + u"]";
+    switch (escape) {
+        case u'w': return inClass ? std::u16string(kWordSet) : word;
+        case u'W': return u"[^" + std::u16string(kWordSet) + u"]";  // a nested set joins the outer one
+        case u'b': return u"(?:(?<=" + word + u")(?!" + word + u")|(?<!" + word + u")(?=" + word + u"))";
+        default: return u"(?:(?<=" + word + u")(?=" + word + u")|(?<!" + word + u")(?!" + word + u"))";
+    }
+}
+
 // Rewrites the runtime's pattern into ICU's dialect and numbers its groups as the runtime does:
 // unnamed groups first, then named ones in order of appearance. ICU numbers every capturing
 // group in order, so numeric back-references are renumbered.
@@ -116,6 +129,18 @@ Translation Translate(const String& pattern, RegexOptions options) {
                 emit(p.substr(i + 3, close - i - 3));
                 emit(u">");
                 i = close;
+                continue;
+            }
+            // The runtime's word class (letters, non-spacing marks, decimal digits, connector
+            // punctuation) is narrower than ICU's, so word escapes and boundaries are spelled out.
+            if (n == u'w' || n == u'W' || (!inClass && (n == u'b' || n == u'B'))) {
+                emit(WordEscape(n, inClass));
+                ++i;
+                continue;
+            }
+            if (inClass && n == u'b') {  // a backspace in the runtime's sets
+                emit(u"\\x{08}");
+                ++i;
                 continue;
             }
             emit(p.substr(i, 2));

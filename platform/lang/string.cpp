@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <map>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <ostream>
 
 #include "platform/lang/char.h"
@@ -120,6 +123,25 @@ String::String(std::string_view utf8)
 
 String::String(std::u16string text)
     : data_(text.empty() ? EmptyBuffer() : std::make_shared<const std::u16string>(std::move(text))) {}
+
+String String::FromAscii(std::string_view ascii) {
+    if (ascii.empty()) return String::Empty();
+    std::u16string text(ascii.size(), u'\0');
+    char16_t* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(ascii.data());
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: the texts widened here (JSON documents) run to megabytes.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= ascii.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    for (; i < ascii.size(); ++i) out[i] = in[i];
+    return String(std::move(text));
+}
 
 String::String(const char16_t* text) {
     if (text) data_ = *text ? std::make_shared<const std::u16string>(text) : EmptyBuffer();

@@ -48,6 +48,8 @@ public:
     String(int32_t count, char16_t c);
 
     static String FromUtf16(std::u16string text) { return String(std::move(text)); }
+    // Text known to be ASCII (every byte below 0x80), widened without UTF-8 decoding.
+    static String FromAscii(std::string_view ascii);
     static const String& Empty();
 
     bool IsNull() const noexcept { return !data_; }

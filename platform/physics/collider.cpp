@@ -61,9 +61,15 @@ Collider::Collider() : state_(std::make_unique<Detail::ColliderState>()) { state
 
 Collider::~Collider() { Detail::PhysicsWorld::Get().Unregister(*state_); }
 
-void Collider::IsTrigger(bool value) { isTrigger_ = value; }
+void Collider::IsTrigger(bool value) {
+    isTrigger_ = value;
+    if (state_->Registered) Detail::PhysicsWorld::Get().Touch(*state_);
+}
 
-void Collider::ShapeChanged() { state_->ShapeDirty = true; }
+void Collider::ShapeChanged() {
+    state_->ShapeDirty = true;
+    if (state_->Registered) Detail::PhysicsWorld::Get().Touch(*state_);
+}
 
 void Collider::ComponentEnabled() { Detail::PhysicsWorld::Get().Register(*state_); }
 void Collider::ComponentDisabled() { Detail::PhysicsWorld::Get().Unregister(*state_); }

@@ -162,6 +162,26 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     pixels_ = colors;
 }
 
+void Texture2D::Compress(bool highQuality) {
+    RequireReadable();
+    if (format_ == TextureFormat::DXT1 || format_ == TextureFormat::DXT5)
+        throw InvalidOperationException("The texture is already compressed.");
+    if (!highQuality) {
+        for (Color32& p : pixels_) {
+            // Round each channel to its 5 or 6 bits, then spread it back over 8.
+            const auto q = [](uint8_t v, int bits) {
+                const int levels = (1 << bits) - 1;
+                const int k = (v * levels + 127) / 255;
+                return static_cast<uint8_t>((k * 255 + levels / 2) / levels);
+            };
+            p.R = q(p.R, 5);
+            p.G = q(p.G, 6);
+            p.B = q(p.B, 5);
+        }
+    }
+    format_ = format_ == TextureFormat::RGB24 ? TextureFormat::DXT1 : TextureFormat::DXT5;
+}
+
 void Texture2D::Apply(bool, bool makeNoLongerReadable) {
     RequireReadable();
     ++updateCount_;

@@ -16,7 +16,7 @@
 
 namespace Engine {
 
-enum class TextureFormat : int32_t { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+enum class TextureFormat : int32_t { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, DXT1 = 10, DXT5 = 12 };
 enum class FilterMode : int32_t { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode : int32_t { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
 
@@ -55,6 +55,10 @@ public:
     void SetPixels(const std::vector<Color>& colors);
     void SetPixels(int32_t x, int32_t y, int32_t blockWidth, int32_t blockHeight, const std::vector<Color>& colors);
     void SetPixels32(const std::vector<Color32>& colors);
+    // Block compression: DXT1 for a texture without alpha (RGB24), DXT5 otherwise. Pixels stay
+    // readable; the low-quality form keeps 5:6:5 colour bits, as the blocks' end points do.
+    // InvalidOperationException for a texture that is already compressed or not readable.
+    void Compress(bool highQuality);
     // Marks the pixels as uploaded; makeNoLongerReadable drops the readable copy's access.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
     // How many times Apply ran (a renderer re-reads the pixels when it changes).

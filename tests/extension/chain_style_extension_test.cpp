@@ -46,6 +46,30 @@ TEST(ChainStyleExtension, DoIfWhileRunTheirFunctionsAndGiveTheTargetBack) {
     EXPECT_EQ(runs, 4);
 }
 
+TEST(ChainStyleExtension, IfHandsTheTestResultToABoolActionWhateverTheTarget) {
+    using namespace ChainStyleExtension;
+    // An int target of 0 converts to false: the action must still get the test's own result,
+    // once, whether the test holds or not.
+    for (const bool outcome : {true, false}) {
+        int target = 0;
+        std::vector<bool> got;
+        If(target, [&] { return outcome; }, [&](bool r) { got.push_back(r); });
+        If(target, [&](int) { return outcome; }, [&](const bool& r) { got.push_back(r); });
+        EXPECT_EQ(got, (std::vector<bool>{outcome, outcome})) << outcome;
+    }
+    // An action declared to take the target still runs only when the test holds.
+    int target = 7;
+    std::vector<int> seen;
+    If(target, [] { return false; }, [&](int t) { seen.push_back(t); });
+    If(target, [] { return true; }, [&](int t) { seen.push_back(t); });
+    EXPECT_EQ(seen, (std::vector<int>{7}));
+    // A bool target with a bool action: the action gets the test's result, not the target.
+    bool flag = true;
+    std::vector<bool> results;
+    If(flag, [] { return false; }, [&](bool r) { results.push_back(r); });
+    EXPECT_EQ(results, (std::vector<bool>{false}));
+}
+
 TEST(ChainStyleExtension, ForRanges) {
     using namespace ChainStyleExtension;
     Counter c;

@@ -177,6 +177,15 @@ TEST(TypeExtensionTest, DefaultsNullabilityAndElementTypes) {
     EXPECT_TRUE(TypeExtension::DefaultValue(rttr::type::get<Marker>()).is_type<Marker>());
     EXPECT_FALSE(TypeExtension::IsNullableType(rttr::type::get<double>()));
     EXPECT_TRUE(TypeExtension::IsNullableType(rttr::type::get<String>()));
+    // A class registered as a shared reference defaults to null; a value class does not.
+    EXPECT_TRUE(TypeExtension::IsNullableType(rttr::type::get<Sample>()));
+    EXPECT_FALSE(TypeExtension::IsNullableType(rttr::type::get<Marker>()));
+    EXPECT_FALSE(TypeExtension::DefaultValue(rttr::type::get<Sample>()).is_valid());
+    {
+        Engine::Log::Capture capture;
+        EXPECT_FALSE(ObjectExtension::CastType(rttr::variant(), rttr::type::get<Sample>()).is_valid());
+        EXPECT_TRUE(capture.Entries().empty()) << "null is a value of a reference class: no error line";
+    }
 
     EXPECT_EQ((TypeExtension::GetEnumerableElementType<Engine::Dictionary<String, int32_t>>()),
               rttr::type::get<int32_t>());
@@ -201,6 +210,29 @@ TEST(MethodInfoExtensionTest, SignatureAndRun) {
     auto s = std::make_shared<Sample>();
     EXPECT_NO_THROW(MethodInfoExtension::Run(t.get_method("AddTo"), rttr::variant(*s), {rttr::variant(1)}));
     EXPECT_THROW(MethodInfoExtension::Run(t.get_method("Twice"), Box(s)), Engine::ArgumentException);
+}
+
+TEST(TExtensionTest, EmptinessNullableAndFlags) {
+    EXPECT_TRUE(TExtension::IsEmpty(String()));
+    EXPECT_TRUE(TExtension::IsEmpty(String("")));
+    EXPECT_TRUE(TExtension::IsNotEmpty(String("a")));
+    EXPECT_TRUE(TExtension::IsEmpty(std::vector<int>{}));
+    EXPECT_FALSE(TExtension::IsEmpty(std::vector<int>{0}));
+    EXPECT_TRUE(TExtension::IsEmpty(std::shared_ptr<Sample>()));
+    EXPECT_FALSE(TExtension::IsEmpty(std::make_shared<Sample>()));
+    EXPECT_TRUE(TExtension::IsEmpty(0));
+    EXPECT_FALSE(TExtension::IsEmpty(3));
+
+    EXPECT_EQ(TExtension::ToNullable(5), std::optional<int>(5));
+    EXPECT_FALSE(TExtension::ToNullable(String()).has_value());
+    EXPECT_EQ(TExtension::ToNullable(String("x")), std::optional<String>(String("x")));
+
+    enum class Bits : uint8_t { None = 0, A = 1, B = 2, C = 4 };
+    const auto ab = static_cast<Bits>(3);
+    EXPECT_TRUE(TExtension::HasFlags(ab, Bits::A));
+    EXPECT_TRUE(TExtension::HasFlags(ab, static_cast<Bits>(3)));
+    EXPECT_FALSE(TExtension::HasFlags(ab, static_cast<Bits>(5))) << "every bit";
+    EXPECT_TRUE(TExtension::HasFlags(ab, Bits::None));
 }
 
 TEST(TExtensionTest, EqualsAnyAndNone) {

@@ -219,6 +219,8 @@ TEST(StringExtension, LinesAndWords) {
 
     EXPECT_THAT(StringExtension::GetWords("a, b"), testing::ElementsAre(String("a"), String(""), String("b")));
     EXPECT_THAT(StringExtension::GetWords("snake_case über"), testing::ElementsAre(String("snake_case"), String("über")));
+    // A spacing mark is no word character in the runtime's class: it splits.
+    EXPECT_THAT(StringExtension::GetWords("a\u0903b"), testing::ElementsAre(String("a"), String("b")));
     EXPECT_EQ(StringExtension::GetWordByIndex("one two", 1), String("two"));
     for (int32_t index : {-1, 2}) {
         try {

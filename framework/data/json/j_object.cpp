@@ -17,8 +17,10 @@ const JTokenPtr* JObject::Find(const String& name) const {
         auto it = index_.find(name);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
+    // Lengths first: most names differ in length, and that test needs no call.
+    const std::size_t length = name.View().size();
     for (const auto& e : entries_)
-        if (e.first == name) return &e.second;
+        if (e.first.View().size() == length && e.first == name) return &e.second;
     return nullptr;
 }
 

@@ -6,7 +6,10 @@
 #include "framework/data/json/j_exceptions.h"
 #include "framework/data/json/j_object.h"
 #include "framework/data/json/j_value.h"
+#include "framework/data/json/json_exception.h"
 #include "framework/data/json/json_reader.h"
+#include "framework/data/json/lexer.h"
+#include "framework/data/json/parser_token.h"
 #include "framework/data/json/json_writer.h"
 #include "platform/lang/boxed.h"
 
@@ -25,11 +28,34 @@ bool JToken::Equals(const JToken& other) const { return this == &other; }
 int32_t JToken::GetHashCode() const {
     return static_cast<int32_t>(std::hash<const void*>{}(static_cast<const void*>(this)));
 }
+namespace {
+// Documents are written over and over (saves, logs): each thread keeps one writer whose buffer
+// has grown already, unless a text was so large that keeping its buffer would waste memory.
+// A ToString inside a Write (a node class of the caller's) takes a writer of its own.
+constexpr std::size_t KeptWriterLimit = std::size_t{16} << 20;
+thread_local std::unique_ptr<JsonWriter> keptWriter;
+thread_local bool keptWriterBusy = false;
+}  // namespace
+
 String JToken::ToString() const {
-    JsonWriter writer;
-    Write(writer);
-    return writer.ToString();
+    if (keptWriterBusy) {
+        JsonWriter writer;
+        Write(writer);
+        return writer.ToString();
+    }
+    if (!keptWriter) keptWriter = std::make_unique<JsonWriter>();
+    keptWriterBusy = true;
+    struct Release {
+        ~Release() {
+            if (keptWriter->Ascii().size() > KeptWriterLimit) keptWriter.reset();
+            else keptWriter->Reset();
+            keptWriterBusy = false;
+        }
+    } release;
+    Write(*keptWriter);
+    return keptWriter->ToString();
 }
+
 String JToken::ToFormatString() const {
     JsonWriter writer;
     writer.PrettyPrint(true);
@@ -100,6 +126,15 @@ JObjectPtr JToken::OptObject() const {
 
 bool JToken::IsValue() const noexcept { return dynamic_cast<const JValue*>(this) != nullptr; }
 
+namespace {
+// A token tree holds signed 64-bit integers only.
+[[noreturn]] void ThrowUnsigned() {
+    throw Engine::InvalidCastException(String("Unable to cast object of type '") +
+                                       Engine::Boxed::FullTypeName(rttr::type::get<uint64_t>()) + String("' to type '") +
+                                       Engine::Boxed::FullTypeName(rttr::type::get<int64_t>()) + String("'."));
+}
+}  // namespace
+
 JTokenPtr JToken::ParseToken(JsonReader& reader) { return ParseToken(reader, 0); }
 
 JTokenPtr JToken::ParseToken(JsonReader& reader, int32_t depth) {
@@ -131,11 +166,7 @@ JTokenPtr JToken::ParseToken(JsonReader& reader, int32_t depth) {
     }
     case JsonToken::Int: return std::make_shared<JInt>(reader.IntValue());
     case JsonToken::Long:
-        if (reader.IsUnsigned())
-            throw Engine::InvalidCastException(String("Unable to cast object of type '") +
-                                               Engine::Boxed::FullTypeName(rttr::type::get<uint64_t>()) +
-                                               String("' to type '") +
-                                               Engine::Boxed::FullTypeName(rttr::type::get<int64_t>()) + String("'."));
+        if (reader.IsUnsigned()) ThrowUnsigned();
         return std::make_shared<JLong>(reader.LongValue());
     case JsonToken::Float: return std::make_shared<JFloat>(reader.FloatValue());
     case JsonToken::Double: return std::make_shared<JDouble>(reader.DoubleValue());
@@ -146,11 +177,147 @@ JTokenPtr JToken::ParseToken(JsonReader& reader, int32_t depth) {
     }
 }
 
-JTokenPtr JToken::Parse(const String& json) {
-    JsonReader reader(json);
-    if (!reader.Read()) return nullptr;
-    return ParseToken(reader);
-}
+namespace {
+
+constexpr int32_t SymbolOf(ParserToken t) noexcept { return static_cast<int32_t>(t); }
+
+// Builds a tree straight from the lexer's symbols. It walks the reader's grammar step by step and
+// reads each next symbol exactly where the reader does (after every symbol it matches, except
+// the one that completes the text), so every text fails as JsonReader fails it, with the same
+// exception at the same symbol, and what follows the first text is never read.
+class TreeParser {
+public:
+    explicit TreeParser(const String& json) : lexer_(json) {}
+
+    JTokenPtr Parse() {
+        if (!lexer_.NextToken()) return nullptr;
+        if (Current() == '[') return Array(0, true);
+        if (Current() == '{') return Object(0, true);
+        throw JsonException::InvalidToken(Current());
+    }
+
+private:
+    int32_t Current() const noexcept { return lexer_.Token(); }
+
+    void Next() {
+        if (!lexer_.NextToken()) throw JsonException(String("Input doesn't evaluate to proper JSON text"));
+    }
+    // Matches `symbol` and reads on, unless it completes the text.
+    void Match(int32_t symbol, bool completes = false) {
+        if (Current() != symbol) throw JsonException::InvalidToken(Current());
+        if (!completes) Next();
+    }
+    // The reader reports a container once it has read the symbol after its opening.
+    static void CheckDepth(int32_t depth) {
+        if (depth >= JToken::MaxParseDepth) throw JsonException(String("Max allowed object depth reached while parsing"));
+    }
+
+    // '"' CharSeq '"': the body's text, interned for names.
+    String Text(bool name) {
+        Match('"');
+        if (Current() != SymbolOf(ParserToken::CharSeq)) throw JsonException::InvalidToken(Current());
+        String text = name ? names_.Intern(lexer_.StringValue()) : String(std::u16string(lexer_.StringValue()));
+        Next();
+        Match('"');
+        return text;
+    }
+
+    JTokenPtr Value(int32_t depth) {
+        const int32_t symbol = Current();
+        switch (symbol) {
+        case '"': return std::make_shared<JString>(Text(false));
+        case '[': return Array(depth, false);
+        case '{': return Object(depth, false);
+        default: break;
+        }
+        if (symbol == SymbolOf(ParserToken::Number)) {
+            const JsonNumber n = JsonReader::ReadNumber(lexer_.StringValue(), numberText_);
+            Next();
+            switch (n.Token) {
+            case JsonToken::Float: return std::make_shared<JFloat>(n.Bits.f);
+            case JsonToken::Double: return std::make_shared<JDouble>(n.Bits.d);
+            case JsonToken::Long:
+                if (n.IsUnsigned) ThrowUnsigned();
+                return std::make_shared<JLong>(n.Bits.l);
+            default: return std::make_shared<JInt>(n.Bits.i);
+            }
+        }
+        if (symbol == SymbolOf(ParserToken::True) || symbol == SymbolOf(ParserToken::False)) {
+            Next();
+            return std::make_shared<JBool>(symbol == SymbolOf(ParserToken::True));
+        }
+        if (symbol == SymbolOf(ParserToken::Null)) {
+            Next();
+            return std::make_shared<JNull>();
+        }
+        throw JsonException::InvalidToken(symbol);
+    }
+
+    static bool StartsValue(int32_t symbol) {
+        return symbol == '"' || symbol == '[' || symbol == '{' || symbol == SymbolOf(ParserToken::Number) ||
+               symbol == SymbolOf(ParserToken::True) || symbol == SymbolOf(ParserToken::False) ||
+               symbol == SymbolOf(ParserToken::Null);
+    }
+
+    // A container's opening: its new node, with `empty` set when it closes at once.
+    template <typename Node>
+    std::shared_ptr<Node> Open(int32_t open, int32_t close, int32_t depth, bool root, bool& empty) {
+        Match(open);
+        CheckDepth(depth);
+        auto node = std::make_shared<Node>();
+        empty = Current() == close;
+        if (empty) Match(close, root);
+        return node;
+    }
+
+    JTokenPtr Array(int32_t depth, bool root) {
+        bool empty = false;
+        auto array = Open<JArray>('[', ']', depth, root, empty);
+        if (empty) return array;
+        if (!StartsValue(Current())) throw JsonException::InvalidToken(Current());
+        array->Add(Value(depth + 1));
+        for (;;) {
+            if (Current() == ',') {
+                Next();
+                array->Add(Value(depth + 1));
+            } else if (Current() == ']') {
+                Match(']', root);
+                return array;
+            } else {
+                throw JsonException::InvalidToken(Current());
+            }
+        }
+    }
+
+    JTokenPtr Object(int32_t depth, bool root) {
+        bool empty = false;
+        auto object = Open<JObject>('{', '}', depth, root, empty);
+        if (empty) return object;
+        for (;;) {
+            if (Current() != '"') throw JsonException::InvalidToken(Current());
+            String name = Text(true);
+            Match(':');
+            JTokenPtr value = Value(depth + 1);
+            object->Add(name, std::move(value));
+            if (Current() == ',') {
+                Next();
+            } else if (Current() == '}') {
+                Match('}', root);
+                return object;
+            } else {
+                throw JsonException::InvalidToken(Current());
+            }
+        }
+    }
+
+    Lexer lexer_;
+    JsonNameCache names_;
+    std::string numberText_;
+};
+
+}  // namespace
+
+JTokenPtr JToken::Parse(const String& json) { return TreeParser(json).Parse(); }
 
 JTokenPtr JToken::OptParse(const String& json, JTokenPtr defaultValue) {
     try {

@@ -33,8 +33,6 @@ constexpr int32_t StringSym = Sym(ParserToken::String);
 constexpr int32_t End = Sym(ParserToken::End);
 constexpr int32_t Epsilon = Sym(ParserToken::Epsilon);
 
-constexpr std::size_t MaxInternedLength = 64;
-
 // A production: its length, then its symbols.
 struct Production {
     int32_t count;
@@ -277,14 +275,7 @@ void JsonReader::ProcessSymbol(int32_t symbol) {
         break;
     case CharSeq: {
         const std::u16string_view text = lexer_.StringValue();
-        if (token_ != JsonToken::PropertyName || text.empty() || text.size() > MaxInternedLength) {
-            string_ = String(std::u16string(text));
-            break;
-        }
-        const std::size_t slot = (text.size() * 31 + text.front() * 7 + text.back() * 3 + text[text.size() / 2]) & 255;
-        String& cached = names_[slot];
-        if (cached.IsNull() || cached.View() != text) cached = String(std::u16string(text));
-        string_ = cached;
+        string_ = token_ == JsonToken::PropertyName ? names_.Intern(text) : String(std::u16string(text));
         break;
     }
     case False:
@@ -309,47 +300,64 @@ void JsonReader::ProcessSymbol(int32_t symbol) {
     }
 }
 
-void JsonReader::ProcessNumber() {
-    // A number's characters are digits, signs, '.', 'e' and 'E' only.
-    const std::u16string_view text = lexer_.StringValue();
-    numberText_.assign(text.begin(), text.end());
-    const std::string_view number = numberText_;
+String JsonNameCache::Intern(std::u16string_view text) {
+    if (text.empty() || text.size() > JsonReader::MaxInternedLength) return String(std::u16string(text));
+    const std::size_t slot = (text.size() * 31 + text.front() * 7 + text.back() * 3 + text[text.size() / 2]) & 255;
+    String& cached = names_[slot];
+    if (cached.IsNull() || cached.View() != text) cached = String(std::u16string(text));
+    return cached;
+}
 
-    if (number.find_first_of(".eE") != std::string_view::npos) {
+JsonNumber JsonReader::ReadNumber(std::u16string_view text, std::string& scratch) {
+    // A number's characters are digits, signs, '.', 'e' and 'E' only.
+    scratch.assign(text.begin(), text.end());
+    const std::string_view number = scratch;
+    bool fraction = false;
+    for (const char c : number) fraction |= c == '.' || c == 'e' || c == 'E';
+    JsonNumber n;
+    if (fraction) {
         float f;
         if (ParseFloating(number, f) && std::isfinite(f)) {
-            token_ = JsonToken::Float;
-            number_.f = f;
-            return;
+            n.Token = JsonToken::Float;
+            n.Bits.f = f;
+            return n;
         }
         double d;
         if (ParseFloating(number, d) && std::isfinite(d)) {
-            token_ = JsonToken::Double;
-            number_.d = d;
-            return;
+            n.Token = JsonToken::Double;
+            n.Bits.d = d;
+            return n;
         }
     }
     int32_t i;
     if (ParseInteger(number, i)) {
-        token_ = JsonToken::Int;
-        number_.i = i;
-        return;
+        n.Token = JsonToken::Int;
+        n.Bits.i = i;
+        return n;
     }
     int64_t l;
     if (ParseInteger(number, l)) {
-        token_ = JsonToken::Long;
-        number_.l = l;
-        return;
+        n.Token = JsonToken::Long;
+        n.Bits.l = l;
+        return n;
     }
     uint64_t u;
     if (ParseInteger(number, u)) {
-        token_ = JsonToken::Long;
-        number_.u = u;
-        unsigned_ = true;
-        return;
+        n.Token = JsonToken::Long;
+        n.Bits.u = u;
+        n.IsUnsigned = true;
+        return n;
     }
-    token_ = JsonToken::Int;
-    number_.i = 0;
+    n.Token = JsonToken::Int;
+    n.Bits.i = 0;
+    return n;
+}
+
+void JsonReader::ProcessNumber() {
+    const JsonNumber n = ReadNumber(lexer_.StringValue(), numberText_);
+    token_ = n.Token;
+    number_ = n.Bits;
+    unsigned_ = n.IsUnsigned;
 }
 
 rttr::variant JsonReader::Value() const {

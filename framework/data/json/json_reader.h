@@ -21,6 +21,31 @@ class TextReader;
 
 namespace Veko::Data::Json {
 
+// A number token's value as JsonReader::Read reports it.
+union JsonNumberBits {
+    bool b;
+    int32_t i;
+    int64_t l;
+    uint64_t u;
+    float f;
+    double d;
+};
+struct JsonNumber {
+    JsonToken Token = JsonToken::Int;
+    JsonNumberBits Bits{};
+    bool IsUnsigned = false;  // a Long above the signed range
+};
+
+// Property names repeat across records: a small direct-mapped cache makes each short name once
+// (a clash only costs a new String).
+class JsonNameCache {
+public:
+    Engine::String Intern(std::u16string_view text);
+
+private:
+    std::array<Engine::String, 256> names_;
+};
+
 class JsonReader {
 public:
     // Reads the text; null is the string source's ArgumentNullException.
@@ -67,6 +92,12 @@ public:
     // A number token's characters as they stood in the input (to read it at another precision).
     std::string_view NumberText() const noexcept { return numberText_; }
 
+    // What Read reports for a number's characters: Float when a float holds it finitely, else
+    // Double, else Int, Long or an unsigned Long; `scratch` receives the characters.
+    static JsonNumber ReadNumber(std::u16string_view text, std::string& scratch);
+    // Names longer than this are not interned.
+    static constexpr std::size_t MaxInternedLength = 64;
+
 private:
     bool ReadToken();
     void ProcessSymbol(int32_t symbol);
@@ -89,20 +120,11 @@ private:
     bool skipNonMembers_ = true;
     JsonToken token_ = JsonToken::None;
 
-    union {
-        bool b;
-        int32_t i;
-        int64_t l;
-        uint64_t u;
-        float f;
-        double d;
-    } number_{};
+    JsonNumberBits number_{};
     bool unsigned_ = false;
     Engine::String string_;
     std::string numberText_;
-    // Property names repeat across records: a small direct-mapped cache makes each short name
-    // once per reader (a clash only costs a new String).
-    std::array<Engine::String, 256> names_;
+    JsonNameCache names_;
 };
 
 }  // namespace Veko::Data::Json

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <type_traits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "framework/data/json/json_exception.h"
 #include "platform/lang/culture_info.h"
@@ -64,7 +67,24 @@ void Quote(JsonWriter::Buffer& out, std::u16string_view text) {
     // Room for the worst case (every unit a \uXXXX escape); only what is written counts.
     char* p = out.Room(text.size() * 6 + 2);
     *p++ = '"';
-    for (char16_t c : text) {
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // Eight units at a time while none needs an escape (32..126, neither '"' nor '\\').
+    const __m128i low = _mm_set1_epi16(31);
+    const __m128i high = _mm_set1_epi16(127);
+    const __m128i quote = _mm_set1_epi16('"');
+    const __m128i backslash = _mm_set1_epi16('\\');
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        // Signed compares: units from 0x8000 up read as negative, so they fail "above 31".
+        const __m128i plain = _mm_and_si128(_mm_cmpgt_epi16(units, low), _mm_cmplt_epi16(units, high));
+        const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, backslash));
+        if (_mm_movemask_epi8(_mm_andnot_si128(special, plain)) != 0xFFFF) break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(units, units));
+        p += 8;
+    }
+#endif
+    for (char16_t c : text.substr(i)) {
         if (c >= 32 && c <= 126) {
             if (c == u'"' || c == u'\\') *p++ = '\\';
             *p++ = static_cast<char>(c);
@@ -116,7 +136,7 @@ void JsonWriter::IndentValue(int32_t value) {
     indentValue_ = value;
 }
 
-void JsonWriter::DoValidation(Condition condition) {
+[[gnu::always_inline]] inline void JsonWriter::DoValidation(Condition condition) {
     if (!context_->ExpectingValue) ++context_->Count;
     if (!validate_) return;
     if (hasReachedEnd_) throw JsonException(String("A complete JSON symbol has already been written"));
@@ -140,12 +160,12 @@ void JsonWriter::DoValidation(Condition condition) {
     }
 }
 
-void JsonWriter::PutNewline(bool addComma) {
+[[gnu::always_inline]] inline void JsonWriter::PutNewline(bool addComma) {
     if (addComma && !context_->ExpectingValue && context_->Count > 1) out_.push_back(',');
     if (prettyPrint_ && !context_->ExpectingValue && (hasText_ || !out_.empty())) out_.push_back('\n');
 }
 
-void JsonWriter::PutIndent() {
+[[gnu::always_inline]] inline void JsonWriter::PutIndent() {
     if (prettyPrint_ && !context_->ExpectingValue) out_.append(static_cast<std::size_t>(std::max(indentation_, 0)), '\t');
 }
 
@@ -206,13 +226,13 @@ void JsonWriter::WritePropertyName(const String& propertyName) {
     Flush();
 }
 
-void JsonWriter::BeginValue() {
+[[gnu::always_inline]] inline void JsonWriter::BeginValue() {
     DoValidation(Condition::Value);
     PutNewline();
     PutIndent();
 }
 
-void JsonWriter::EndValue() {
+[[gnu::always_inline]] inline void JsonWriter::EndValue() {
     context_->ExpectingValue = false;
     Flush();
 }
@@ -299,15 +319,19 @@ void JsonWriter::Buffer::append(std::size_t count, char c) {
 }
 
 void JsonWriter::Buffer::Grow(std::size_t n) {
-    data_.resize(std::max<std::size_t>({size_ + n, data_.size() * 2, 256}));
+    // Never zero-filled: only what is written is read.
+    const std::size_t capacity = std::max<std::size_t>({size_ + n, capacity_ * 2, 256});
+    std::unique_ptr<char[]> data(new char[capacity]);
+    if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
 }
 
-void JsonWriter::Flush() {
+[[gnu::always_inline]] inline void JsonWriter::Flush() {
     if (!out_.empty()) hasText_ = true;
     if (owned_ || out_.empty()) return;
     // The text is ASCII, so widening each byte is its UTF-16 form.
-    const std::string_view text = out_.View();
-    String chunk(std::u16string(text.begin(), text.end()));
+    const String chunk = String::FromAscii(out_.View());
     if (builder_) builder_->Append(chunk);
     else sink_->Write(chunk);
     out_.clear();
@@ -320,8 +344,7 @@ void JsonWriter::Reset() {
 
 String JsonWriter::ToString() const {
     if (!owned_) return String::Empty();
-    const std::string_view text = out_.View();
-    return String(std::u16string(text.begin(), text.end()));
+    return String::FromAscii(out_.View());
 }
 
 }  // namespace Veko::Data::Json

@@ -97,21 +97,23 @@ public:
     public:
         // Space for `n` more characters; Commit says how far they were written.
         char* Room(std::size_t n) {
-            if (size_ + n > data_.size()) Grow(n);
-            return data_.data() + size_;
+            if (size_ + n > capacity_) Grow(n);
+            return data_.get() + size_;
         }
-        void Commit(const char* end) noexcept { size_ = static_cast<std::size_t>(end - data_.data()); }
+        void Commit(const char* end) noexcept { size_ = static_cast<std::size_t>(end - data_.get()); }
         void push_back(char c) { *Room(1) = c, ++size_; }
         void append(std::string_view text);
         void append(std::size_t count, char c);
-        std::string_view View() const noexcept { return std::string_view(data_.data(), size_); }
+        std::string_view View() const noexcept { return std::string_view(data_.get(), size_); }
         bool empty() const noexcept { return size_ == 0; }
         void clear() noexcept { size_ = 0; }
+        std::size_t capacity() const noexcept { return capacity_; }
 
     private:
         void Grow(std::size_t n);
-        std::string data_;
+        std::unique_ptr<char[]> data_;
         std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
     };
 
 private:

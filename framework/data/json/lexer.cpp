@@ -48,7 +48,7 @@ bool Lexer::GetReaderChar() {
     return true;
 }
 
-const Lexer::StateHandler* Lexer::HandlerTable() {
+[[gnu::always_inline]] inline const Lexer::StateHandler* Lexer::HandlerTable() {
     static const StateHandler table[28] = {State1,  State2,  State3,  State4,  State5,  State6,  State7,
                                            State8,  State9,  State10, State11, State12, State13, State14,
                                            State15, State16, State17, State18, State19, State20, State21,
@@ -56,7 +56,7 @@ const Lexer::StateHandler* Lexer::HandlerTable() {
     return table;
 }
 
-const int32_t* Lexer::ReturnTable() {
+[[gnu::always_inline]] inline const int32_t* Lexer::ReturnTable() {
     constexpr int32_t Char = static_cast<int32_t>(ParserToken::Char);
     constexpr int32_t Number = static_cast<int32_t>(ParserToken::Number);
     constexpr int32_t CharSeq = static_cast<int32_t>(ParserToken::CharSeq);
@@ -81,8 +81,13 @@ bool Lexer::NextToken() {
             fsmContext_.NextState = 1;
         }
         if (fsmContext_.Return) {
-            stringValue_.swap(stringBuffer_);
-            stringBuffer_.clear();
+            // Punctuation carries no text: only a token with text trades buffers.
+            if (stringBuffer_.empty()) {
+                stringValue_.clear();
+            } else {
+                stringValue_.swap(stringBuffer_);
+                stringBuffer_.clear();
+            }
             token_ = ReturnTable()[state_ - 1];
             if (token_ == static_cast<int32_t>(ParserToken::Char)) token_ = inputChar_;
             state_ = fsmContext_.NextState;

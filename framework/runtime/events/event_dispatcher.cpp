@@ -50,6 +50,7 @@ std::shared_ptr<EventHandler> EventDispatcher::AddListener(const rttr::variant& 
                                                            rttr::variant group, int32_t priority, bool interrupt) {
     if (callback.IsNull()) throw Engine::ArgumentNullException("callback");
     auto handler = std::make_shared<EventHandler>();
+    handler->kind_ = &EventHandler::PlainKind;
     handler->Target.Identity = callback.Target();
     handler->Action = callback;
     handler->Method = std::make_shared<const EventMethod>(
@@ -67,6 +68,7 @@ std::shared_ptr<EventHandler> EventDispatcher::AddListener(const rttr::variant& 
                                             Engine::String(" does not belong to the target's class."),
                                         Engine::String("method"));
     auto handler = std::make_shared<EventHandler>();
+    handler->kind_ = &EventHandler::PlainKind;
     handler->Target = std::move(target);
     handler->Method = std::move(method);
     return Cache(eventType, std::move(handler), std::move(group), priority, interrupt);

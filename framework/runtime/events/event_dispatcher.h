@@ -160,6 +160,7 @@ private:
                                         rttr::variant group, int32_t priority, bool interrupt);
     template <typename Filter>
     static void Walk(EventHandlerGroup& group, const rttr::variant& eventType, const EventArgs& args, Filter&& run);
+    template <typename K>
     static void WalkKey(EventHandlerGroup& group, const KeyRef& key, const EventArgs& args);
 
     Engine::Dictionary<EventKey, std::unique_ptr<EventHandlerGroup>> groups_;
@@ -179,12 +180,20 @@ void EventDispatcher::Walk(EventHandlerGroup& group, const rttr::variant& eventT
     }
 }
 
-inline void EventDispatcher::WalkKey(EventHandlerGroup& group, const KeyRef& key, const EventArgs& args) {
+template <typename K>
+void EventDispatcher::WalkKey(EventHandlerGroup& group, const KeyRef& key, const EventArgs& args) {
     EventHandlerGroup::Walk walk(group);
     const auto& list = group.Handlers();
     for (std::size_t i = 0; i < list.size(); ++i) {
         EventHandler* handler = list[i].get();
-        handler->InvokeKey(key, args);
+        // Typed callbacks of this very key type and plain handlers are called without a
+        // virtual call.
+        if (handler->Kind() == &TypedEventHandler<K>::Kind)
+            static_cast<TypedEventHandler<K>*>(handler)->InvokeOwnKey(key, args);
+        else if (handler->Kind() == &EventHandler::PlainKind)
+            handler->EventHandler::InvokeOwnKey(key, args);
+        else
+            handler->InvokeKey(key, args);
         if (handler->Interrupt) break;
     }
 }
@@ -211,7 +220,7 @@ void EventDispatcher::DispatchKey(const K& eventType, const EventArgs& args) {
     EventHandlerGroup& group = GroupOf(eventType);
     if (group.Count() == 0) return;
     if constexpr (std::is_same_v<KeyValue<K>, K>) {
-        WalkKey(group, KeyRef(eventType), args);
+        WalkKey<K>(group, KeyRef(eventType), args);
     } else {
         Walk(group, BoxKey(eventType), args, [](const EventHandler&) { return true; });
     }

@@ -59,6 +59,8 @@ bool EventHandler::Invoke(const rttr::variant& eventType, const EventArgs& args)
     return result;
 }
 
+bool EventHandler::InvokeKey(const KeyRef& key, const EventArgs& args) { return InvokeOwnKey(key, args); }
+
 bool EventHandler::InvokeMethod(EventHandler& handler, const rttr::variant& eventType, const EventArgs& args) {
     if (!handler.Method) return false;
     // A callback may have no target (a free function or a lambda); a method needs a live one.

@@ -30,7 +30,11 @@ public:
     const void* Value() const noexcept { return value_; }
     const std::type_info& Type() const noexcept { return *type_; }
     const rttr::variant& Boxed() const {
-        if (!boxed_.is_valid()) boxed_ = box_(value_);
+        // A flag of our own: asking the variant whether it is valid is a call into the library.
+        if (!isBoxed_) {
+            boxed_ = box_(value_);
+            isBoxed_ = true;
+        }
         return boxed_;
     }
 
@@ -39,6 +43,7 @@ private:
     const std::type_info* type_;
     rttr::variant (*box_)(const void*);
     mutable rttr::variant boxed_;
+    mutable bool isBoxed_ = false;
 };
 
 class EventHandler {
@@ -69,13 +74,48 @@ public:
     const std::vector<EventParameter>& Parameters() const;
 
     virtual bool Invoke(const rttr::variant& eventType, const EventArgs& args);
-    // The same with the key unboxed, so that typed callbacks of that key type skip the boxing.
-    virtual bool InvokeKey(const KeyRef& key, const EventArgs& args) { return Invoke(key.Boxed(), args); }
+    // The same with the key unboxed, so that typed callbacks of that key type and methods
+    // without parameters skip the boxing.
+    virtual bool InvokeKey(const KeyRef& key, const EventArgs& args);
+
+    // What InvokeKey does for this very class, for walks that call it without a virtual call.
+    [[gnu::always_inline]] bool InvokeOwnKey(const KeyRef& key, const EventArgs& args) {
+        // A method without parameters never sees the key: it is boxed only for the hooks.
+        if (Action || !Method || !Method->Parameters().empty()) return Invoke(key.Boxed(), args);
+        return CallUnboxed(!Target.IsNull(), key, args, [&] { Method->Invoke(Target.Self, nullptr, 0); });
+    }
+
+    // The exact handler class, so that a walk calls it without a virtual call:
+    // TypedEventHandler<T>::Kind, PlainKind for a handler the dispatcher made of this very class,
+    // null for anything else.
+    const void* Kind() const noexcept { return kind_; }
+    static inline const char PlainKind = 0;
 
     // The method path: calls Method on Target through its parameter list.
     static bool InvokeMethod(EventHandler& handler, const rttr::variant& eventType, const EventArgs& args);
 
 protected:
+    friend class EventDispatcher;
+    const void* kind_ = nullptr;
+
+    // Runs `call` when `live`, reporting a failure and the dispatch to the hooks with the key
+    // boxed only then.
+    template <typename Call>
+    [[gnu::always_inline]] bool CallUnboxed(bool live, const KeyRef& key, const EventArgs& args, Call&& call) {
+        bool result = false;
+        if (live) [[likely]] {
+            try {
+                call();
+                result = true;
+            } catch (...) {
+                ReportCurrentException(key.Boxed(), args);
+            }
+        }
+        if (!UEventCallback::OnDispatched().IsEmpty()) [[unlikely]]
+            RunDispatchedHook(key.Boxed(), args);
+        return result;
+    }
+
     // Calls the error hook for a failure of this handler (from inside a catch block).
     void ReportCurrentException(const rttr::variant& eventType, const EventArgs& args);
     void ReportDispatched(const rttr::variant& eventType, const EventArgs& args) {
@@ -96,31 +136,31 @@ public:
     Engine::Delegate<void(Key, const EventArgs&)> ActionTArgs;
     Engine::Delegate<void(const EventArgs&)> ActionArgs;
 
+    static inline const char Kind = 0;
+    TypedEventHandler() { kind_ = &Kind; }
+
     bool Invoke(const rttr::variant& eventType, const EventArgs& args) override {
         const bool result = InvokeAction(*this, eventType, args);
         ReportDispatched(eventType, args);
         return result;
     }
     bool InvokeKey(const KeyRef& key, const EventArgs& args) override {
-        if (!(ActionT || ActionTArgs) || key.Type() != typeid(Key)) [[unlikely]]
+        if (key.Type() != typeid(Key)) [[unlikely]]
             return Invoke(key.Boxed(), args);
-        bool result = false;
-        if (!TargetGone()) [[likely]] {
-            try {
-                const Key& typed = *static_cast<const Key*>(key.Value());
-                if (ActionT) {
-                    ActionT(typed);
-                } else {
-                    ActionTArgs(typed, args);
-                }
-                result = true;
-            } catch (...) {
-                ReportCurrentException(key.Boxed(), args);
+        return InvokeOwnKey(key, args);
+    }
+    // InvokeKey for a key known to be of type Key: what a walk over such keys calls directly.
+    [[gnu::always_inline]] bool InvokeOwnKey(const KeyRef& key, const EventArgs& args) {
+        if (!(ActionT || ActionTArgs)) [[unlikely]]
+            return Invoke(key.Boxed(), args);
+        return CallUnboxed(!TargetGone(), key, args, [&] {
+            const Key& typed = *static_cast<const Key*>(key.Value());
+            if (ActionT) {
+                ActionT(typed);
+            } else {
+                ActionTArgs(typed, args);
             }
-        }
-        if (!UEventCallback::OnDispatched().IsEmpty()) [[unlikely]]
-            RunDispatchedHook(key.Boxed(), args);
-        return result;
+        });
     }
 
     static bool InvokeAction(TypedEventHandler& handler, const rttr::variant& eventType, const EventArgs& args) {

@@ -1,9 +1,11 @@
 #pragma once
 // Geometry helpers over the engine's float vectors: lengths, distances, point-in-shape tests,
-// projections, line and plane intersections, angles and rotations. Pure functions, any thread.
+// projections, line and plane intersections, angles and rotations; point generators, curves,
+// eased interpolations, tolerance tests and number helpers. Pure functions, any thread.
 // Out parameters are always written, also when the result is false.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
@@ -81,5 +83,83 @@ float AngleVectorPlane(Engine::Vector3 vector, Engine::Vector3 planeNormal);
 Engine::Vector3 PlaneFrom3Points(Engine::Vector3 p1, Engine::Vector3 p2, Engine::Vector3 p3);
 // origin turned about the pivot point by angle degrees around axis.
 Engine::Vector3 Rotate(Engine::Vector3 origin, Engine::Vector3 point, Engine::Vector3 axis, float angle);
+
+// --- Point generators (degrees) ---
+// The top point, then 360 points per polar degree 1..angle, then the centre: 2 + 360·angle points.
+std::vector<Engine::Vector3> GetSphereVertices(Engine::Vector3 center, float radius, int32_t angle);
+// deltaAngle points on the x-z circle, 360 / deltaAngle degrees apart (integer step). deltaAngle
+// must divide 360: otherwise IndexOutOfRangeException; 0 is a DivideByZeroException.
+std::vector<Engine::Vector3> GetCirclePoints(Engine::Vector3 center, float radius, int32_t deltaAngle);
+// deltaAngle points on the x-z ellipse, 360 / deltaAngle degrees apart (float step);
+// IndexOutOfRangeException when the float steps would write one point more.
+std::vector<Engine::Vector3> GetEllipsePoints(Engine::Vector3 center, float radiusShort, float radiusLong, int32_t deltaAngle);
+// The centre, then a point every 3 degrees of the arc from the edge point's direction over
+// angleDiffer degrees; a negative angleDiffer leaves every entry but the centre zero.
+std::vector<Engine::Vector3> GetSectorPoints(Engine::Vector3 center, Engine::Vector3 egdePoint, float angleDiffer);
+
+// --- Curves ---
+// The uniform Catmull-Rom segment from p2 to p3.
+Engine::Vector3 CatmullRom(Engine::Vector3 p1, Engine::Vector3 p2, Engine::Vector3 p3, Engine::Vector3 p4, float delta);
+Engine::Vector3 GetBezierPoint(Engine::Vector3 p1, Engine::Vector3 p2, Engine::Vector3 p3, float delta);
+Engine::Vector3 GetBezierPoint(Engine::Vector3 p1, Engine::Vector3 p2, Engine::Vector3 p3, Engine::Vector3 p4, float delta);
+// count + 1 samples of the quadratic (3 points) or cubic (4 points) curve at t = i / count; empty
+// for another number of points or a negative count. A count of 0 gives one sample at t = NaN.
+std::vector<Engine::Vector3> GetBezierPoints(std::span<const Engine::Vector3> points, int32_t count);
+// The path with one extra control point at each end (closing the loop when the path's ends
+// meet). IndexOutOfRangeException for an empty path.
+std::vector<Engine::Vector3> GetPathControlPointGenerator(std::span<const Engine::Vector3> path);
+// The point at delta (0..1) on the Catmull-Rom chain through the control points;
+// IndexOutOfRangeException for fewer than 4 points or a delta outside the chain.
+Engine::Vector3 GetPathInterpValue(std::span<const Engine::Vector3> points, float delta);
+// About one sample per 4 units of path through the way points; the last way point is the last sample.
+std::vector<Engine::Vector3> GetCurvePathPoints(std::span<const Engine::Vector3> wayPoints);
+
+// --- Angles and interpolations (t clamped by the interpolation) ---
+Engine::Vector2 MoveTowardsAngle(Engine::Vector2 from, Engine::Vector2 to, float delta);
+Engine::Vector3 MoveTowardsAngle(Engine::Vector3 from, Engine::Vector3 to, float delta);
+float Hermite(float start, float end, float delta);
+Engine::Vector2 Hermite(Engine::Vector2 start, Engine::Vector2 end, float delta);
+Engine::Vector3 Hermite(Engine::Vector3 start, Engine::Vector3 end, float delta);
+float Sinerp(float start, float end, float delta);
+Engine::Vector2 Sinerp(Engine::Vector2 start, Engine::Vector2 end, float delta);
+Engine::Vector3 Sinerp(Engine::Vector3 start, Engine::Vector3 end, float delta);
+float Coserp(float start, float end, float delta);
+Engine::Vector2 Coserp(Engine::Vector2 start, Engine::Vector2 end, float delta);
+Engine::Vector3 Coserp(Engine::Vector3 start, Engine::Vector3 end, float delta);
+// Overshoots, then settles on end.
+float Berp(float start, float end, float delta);
+Engine::Vector2 Berp(Engine::Vector2 start, Engine::Vector2 end, float delta);
+Engine::Vector3 Berp(Engine::Vector3 start, Engine::Vector3 end, float delta);
+float SmoothStep(float value, float min, float max);
+Engine::Vector2 SmoothStep(Engine::Vector2 value, float min, float max);
+Engine::Vector3 SmoothStep(Engine::Vector3 value, float min, float max);
+float Bounce(float x);
+Engine::Vector2 Bounce(Engine::Vector2 vector);
+Engine::Vector3 Bounce(Engine::Vector3 vector);
+// Angles in degrees the shorter way round; the result is not wrapped into [0, 360).
+float Clerp(float start, float end, float delta);
+Engine::Vector3 Clerp(Engine::Vector3 start, Engine::Vector3 end, float delta);
+
+// --- Comparisons and numbers ---
+// |value - about| < range (FloatPrecision by default).
+bool Approx(float value, float about);
+bool Approx(float value, float about, float range);
+// |value - about|² < range².
+bool Approx(Engine::Vector3 value, Engine::Vector3 about);
+bool Approx(Engine::Vector3 value, Engine::Vector3 about, float range);
+// 2 to the power n.
+double Exp2(double n);
+// Halves to even; 0 for magnitudes below FloatPrecision. ArgumentOutOfRangeException when the
+// rounding would need more than 15 decimal places.
+double RoundToSignificantDigits(double value, int32_t digits);
+float RoundToSignificantDigitsFloat(float value, int32_t digits);
+float Linear01(float value, float min, float max);
+float Linear01Clamped(float value, float min, float max);
+float Linear(float value, float min, float max, float outputMin, float outputMax);
+float LinearClamped(float value, float min, float max, float outputMin, float outputMax);
+float ClampMin0(float value);
+float ClampMin(float value, float min);
+float ClampMax0(float value);
+float ClampMax(float value, float max);
 
 }  // namespace Veko::Maths::MathUtil

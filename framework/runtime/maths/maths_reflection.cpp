@@ -1,3 +1,4 @@
+#include "framework/runtime/maths/a_star.h"
 #include "framework/runtime/maths/expression_value.h"
 #include "platform/lang/reflection_registration.h"
 
@@ -10,4 +11,8 @@ RTTR_REGISTRATION {
         .property("Expression", &ExpressionValue::Expression)(AsField())
         .property("Parameters", &ExpressionValue::Parameters)(AsField())
         .property("Args", &ExpressionValue::Args)(AsField());
+    using Veko::Maths::AStarItemType;
+    registration::enumeration<AStarItemType>("Veko.Maths.AStarItemType")(
+        value("Start", AStarItemType::Start), value("End", AStarItemType::End), value("Normal", AStarItemType::Normal),
+        value("Obstacle", AStarItemType::Obstacle));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/extension/scene_object_extension.h"
 #include "framework/runtime/particle/real_time_particle.h"
 #include "framework/runtime/particle/rewind_particle.h"
 #include "framework/runtime/pool/pool_manager.h"
@@ -23,16 +24,9 @@ Ref<T> GetOrAdd(const Ref<Engine::SceneObject>& object) {
 }  // namespace
 
 float ParticleDurationOf(const Ref<Engine::SceneObject>& root) {
-    float longest = -1.0f;
-    if (!root) return longest;
-    for (const auto& system : root->GetComponentsInChildren<Engine::ParticleSystem>(false)) {
-        float duration;
-        if (!system->Emission().Enabled) duration = 0.0f;
-        else if (system->Main().Loop) duration = -1.0f;
-        else duration = system->Main().Duration;
-        if (duration > longest) longest = duration;
-    }
-    return longest;
+    if (!root) return -1.0f;
+    // Start delay and particle lifetime count: the effect lasts until its last particle can have died.
+    return Veko::Extension::SceneObjectExtension::GetParticleDuration(root, true, false, false);
 }
 
 Veko::Pool::EntityPool& ParticleSpawner::EntityPool() { return (*Veko::Pool::PoolManager::Ins())["Effect"]; }

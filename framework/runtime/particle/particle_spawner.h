@@ -96,8 +96,8 @@ private:
     Engine::RoutineHandle _deSpawnCoroutine;
 };
 
-// Largest duration of the active, non-looping particle systems of `root` and its descendants
-// (emission off counts 0, looping -1); -1 when there is none.
+// Largest play duration (start delay and particle lifetime included) of the active particle
+// systems of `root` and its descendants: emission off counts 0, looping -1; -1 when there is none.
 float ParticleDurationOf(const Engine::Ref<Engine::SceneObject>& root);
 
 }  // namespace Veko::Particle

@@ -11,7 +11,8 @@ using Engine::String;
 AndroidHelper::AndroidHelper(const String& packageName, const String& staticMethodName)
     : packageName_(packageName), staticMethodName_(staticMethodName) {
     javaClass_ = std::make_shared<AndroidJavaClass>(packageName);
-    javaInstance_ = std::make_shared<AndroidJavaObject>(javaClass_->CallStatic<AndroidJavaObject>(staticMethodName));
+    // A factory that gives no instance leaves it absent; every later call then raises.
+    javaInstance_ = javaClass_->CallStatic<std::shared_ptr<AndroidJavaObject>>(staticMethodName);
 }
 
 AndroidJavaObject& AndroidHelper::Instance() const {

@@ -16,7 +16,8 @@ class AndroidHelper {
 public:
     using JavaArgs = Engine::JavaArgs;
 
-    // Makes exactly one static call, staticMethodName() on packageName, for the instance.
+    // Makes exactly one static call, staticMethodName() on packageName, for the instance. When
+    // it returns no instance, JavaInstance stays absent and the constructor does not throw.
     AndroidHelper(const Engine::String& packageName, const Engine::String& staticMethodName);
 
     Engine::String PackageName() const { return packageName_; }

@@ -3,6 +3,7 @@
 // ones, which are inactive under the list's Parent and wait for reuse. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/ref.h"
@@ -34,11 +35,14 @@ public:
     // Parked instances, and new ones spawned without a parent, go under it. May be null.
     const Engine::Ref<Engine::Transform>& Parent() const noexcept { return parent_; }
     int32_t SpawnPrefabsCount() const noexcept { return static_cast<int32_t>(spawnList_.size()); }
-    int32_t DeSpawnPrefabsCount() const noexcept { return static_cast<int32_t>(deSpawnList_.size()); }
+    int32_t DeSpawnPrefabsCount() const noexcept { return static_cast<int32_t>(deSpawnList_.size() - parkedHead_); }
     int32_t AllPrefabsCount() const noexcept { return SpawnPrefabsCount() + DeSpawnPrefabsCount(); }
     // The live list itself, in spawn order.
     const std::vector<Engine::Ref<Engine::SceneObject>>& Values() const noexcept { return spawnList_; }
-    const std::vector<Engine::Ref<Engine::SceneObject>>& Parked() const noexcept { return deSpawnList_; }
+    // The parked instances, first to be reused first.
+    std::span<const Engine::Ref<Engine::SceneObject>> Parked() const noexcept {
+        return std::span<const Engine::Ref<Engine::SceneObject>>(deSpawnList_).subspan(parkedHead_);
+    }
 
     // Reuses the first parked instance, else clones the template (named "<template>_<n>"); places
     // it at `position` (local under `parent`, else world), resets local scale and rotation,
@@ -93,8 +97,12 @@ public:
     bool Contains(const Engine::Ref<Engine::SceneObject>& ins) const;
 
 private:
+    // The first parked instance, taken without shifting the rest.
+    Engine::Ref<Engine::SceneObject> TakeParked();
+
     std::vector<Engine::Ref<Engine::SceneObject>> spawnList_;
-    std::vector<Engine::Ref<Engine::SceneObject>> deSpawnList_;
+    std::vector<Engine::Ref<Engine::SceneObject>> deSpawnList_;  // parked from parkedHead_ on
+    std::size_t parkedHead_ = 0;
     Engine::Ref<Engine::Transform> parent_;
 };
 

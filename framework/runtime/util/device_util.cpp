@@ -27,15 +27,19 @@ bool Contains(const std::array<int32_t, N>& ids, int32_t id) {
 
 void Vibrate() { Engine::Handheld::Vibrate(); }
 
-bool IsApple() {
-    const RuntimePlatform p = Application::Platform();
-    return p == RuntimePlatform::IPhonePlayer || p == RuntimePlatform::OSXPlayer || p == RuntimePlatform::OSXEditor;
+namespace Detail {
+bool IsApple(RuntimePlatform p) {
+    return p == RuntimePlatform::IPhonePlayer || p == RuntimePlatform::OSXPlayer || p == RuntimePlatform::OSXEditor ||
+           p == RuntimePlatform::TvOS;
 }
-bool IsAndroid() { return Application::Platform() == RuntimePlatform::Android; }
-bool IsEditor() {
-    const RuntimePlatform p = Application::Platform();
+bool IsEditor(RuntimePlatform p) {
     return p == RuntimePlatform::LinuxEditor || p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor;
 }
+}  // namespace Detail
+
+bool IsApple() { return Detail::IsApple(Application::Platform()); }
+bool IsAndroid() { return Application::Platform() == RuntimePlatform::Android; }
+bool IsEditor() { return Detail::IsEditor(Application::Platform()); }
 int32_t GetAppleDeviceGeneration() { return -100; }
 bool IsIPhone() { return Contains(IPhoneIDs, GetAppleDeviceGeneration()); }
 bool IsIPad() { return Contains(IPadIDs, GetAppleDeviceGeneration()); }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/engine/application.h"
+
 namespace Veko::Util::DeviceUtil {
 
 // The engine's Apple device-generation codes.
@@ -26,5 +28,11 @@ bool PhoneResolution();
 bool Phone167Resolution();
 bool Phone160Resolution();
 bool Phone15Resolution();
+
+namespace Detail {
+// The platform tests of IsApple and IsEditor for a given platform.
+bool IsApple(Engine::RuntimePlatform platform);
+bool IsEditor(Engine::RuntimePlatform platform);
+}  // namespace Detail
 
 }  // namespace Veko::Util::DeviceUtil

@@ -169,6 +169,15 @@ String StringToRand(const String& str) {
 }
 
 namespace Detail {
+
+std::vector<rttr::variant> EnumValues(const rttr::type& enumType) {
+    std::vector<rttr::variant> values;
+    const std::vector<Engine::Reflection::EnumMember> members = Engine::Reflection::EnumMembers(enumType);
+    for (size_t i = 0; i < members.size(); ++i)
+        if (i == 0 || members[i].Bits != members[i - 1].Bits) values.push_back(members[i].Value);
+    if (values.empty()) throw Engine::InvalidOperationException("The enumeration has no registered members.");
+    return values;
+}
 [[noreturn]] void ThrowIndex() { throw Engine::IndexOutOfRangeException(); }
 
 size_t WeightedIndex(const std::vector<int32_t>& weights) {

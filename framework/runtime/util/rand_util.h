@@ -3,11 +3,13 @@
 // weighted picks and shuffles. Main thread only: the generator is not locked.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/lang/date_time.h"
 #include "platform/lang/exceptions.h"
 #include "platform/lang/random.h"
+#include "platform/lang/reflection.h"
 #include "platform/lang/string.h"
 #include "platform/math/color.h"
 #include "platform/math/quaternion.h"
@@ -85,6 +87,9 @@ std::vector<T>& ArrayToRand(std::vector<T>& array) {
 }
 
 namespace Detail {
+// The distinct values of an enumeration, ascending; InvalidOperationException when none is
+// registered (an enumeration whose values were never registered has none).
+std::vector<rttr::variant> EnumValues(const rttr::type& enumType);
 // Index of the first running sum above (or, for floats, not below) the draw; throws
 // ArgumentOutOfRangeException for empty weights or a walk past the end.
 size_t WeightedIndex(const std::vector<int32_t>& weights);
@@ -104,6 +109,14 @@ const T& Random(const std::vector<T>& list, const std::vector<float>& weights) {
     size_t i = Detail::WeightedIndex(weights);
     if (i >= list.size()) Detail::ThrowIndex();
     return list[i];
+}
+
+// A defined value of the enumeration, each with the same chance (a name that repeats another's
+// value does not count twice), drawn from Rand. The enumeration must be registered.
+template <typename T>
+requires std::is_enum_v<T> T RandEnum() {
+    const std::vector<rttr::variant> values = Detail::EnumValues(rttr::type::get<T>());
+    return values[static_cast<size_t>(RandInt(0, static_cast<int32_t>(values.size())))].template get_value<T>();
 }
 
 }  // namespace Veko::Util::RandUtil

@@ -122,13 +122,31 @@ std::vector<SceneData*> World::LoadedScenes() {
 void World::UnloadScene(int32_t handle) {
     SceneData* scene = FindScene(handle);
     if (scene == nullptr || handle == 0) return;
-    // Roots are destroyed one by one; each removes itself from the list.
+    // Roots are destroyed one by one, in order; each leaves a hole in the list, so the pass is
+    // linear. Roots that callbacks add meanwhile go too; when a callback reorders the list, the
+    // walk starts over from its front.
+    size_t at = 0;
+    uint32_t layout = scene->Roots.Compactions();
     while (!scene->Roots.empty()) {
-        SceneObject* root = scene->Roots.front();
+        const auto& raw = scene->Roots.WithHoles();
+        if (at >= raw.size()) {
+            at = 0;
+            continue;
+        }
+        SceneObject* root = raw[at];
+        if (root == nullptr) {
+            ++at;
+            continue;
+        }
         DestroySceneObject(*root);
         scene = FindScene(handle);
         if (scene == nullptr) return;
-        if (!scene->Roots.empty() && scene->Roots.front() == root) scene->Roots.erase(scene->Roots.begin());
+        if (scene->Roots.Compactions() != layout) {
+            layout = scene->Roots.Compactions();
+            at = 0;
+        } else if (scene->Roots.WithHoles()[at] == root) {
+            scene->Roots.Remove(root);  // a root already being destroyed stays listed otherwise
+        }
     }
     scene->Loaded = false;
 }
@@ -137,8 +155,7 @@ void World::MakeActiveScene(SceneData& scene) {
     scene.Loaded = true;
     ActiveScene = scene.Handle;
     TimeState::Get().LevelLoadTime = TimeState::Get().Time;
-    std::vector<SceneObject*> roots = scene.Roots;
-    std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
+    std::vector<Ref<SceneObject>> refs(scene.Roots.begin(), scene.Roots.end());
     for (auto& r : refs) {
         if (SceneObject* o = r.Get()) RefreshActive(*o);
     }
@@ -156,10 +173,10 @@ SceneObject* World::NewSceneObject(String name) {
 void World::Detach(SceneObject& o) {
     Transform& t = o.TransformRef();
     if (Transform* p = t.parent_) {
-        std::erase(p->children_, &t);
+        p->children_.Remove(&t);
         t.parent_ = nullptr;
     } else {
-        std::erase(SceneOf(o.sceneHandle_).Roots, &o);
+        SceneOf(o.sceneHandle_).Roots.Remove(&o);
     }
 }
 
@@ -186,41 +203,72 @@ bool ParentActive(const SceneObject& o, World& world) {
 }
 }  // namespace
 
+namespace {
+// A scratch list of held components for one pass; nested passes get their own.
+class HeldLease {
+public:
+    explicit HeldLease(World& world) : world_(world) {
+        if (world.HeldDepth == world.HeldLists.size()) world.HeldLists.push_back(std::make_unique<std::vector<HeldComponent>>());
+        list_ = world.HeldLists[world.HeldDepth++].get();
+        list_->clear();
+    }
+    ~HeldLease() {
+        list_->clear();
+        --world_.HeldDepth;
+    }
+    HeldLease(const HeldLease&) = delete;
+    HeldLease& operator=(const HeldLease&) = delete;
+    std::vector<HeldComponent>& List() noexcept { return *list_; }
+
+private:
+    World& world_;
+    std::vector<HeldComponent>* list_;
+};
+}  // namespace
+
+bool World::Alive(const HeldComponent& h, uint64_t freedThen) const {
+    if (Freed == freedThen) return true;
+    auto it = Live.find(h.Id);
+    return it != Live.end() && it->second == h.Target;
+}
+
 void World::RefreshActive(SceneObject& root) {
-    std::vector<SceneObject*> woke, slept;
-    const bool rootShould = root.activeSelf_ && !root.dying_ && ParentActive(root, *this);
+    // Below an object whose state stays, nothing changes either; below one that changes, only
+    // what is on itself changes with it (children that are off stay inactive). So the pass costs
+    // in proportion to the part of the subtree that changes.
+    const bool on = root.activeSelf_ && !root.dying_ && ParentActive(root, *this);
+    if (on == root.activeInHierarchy_) return;
+    HeldLease lease(*this);
+    std::vector<HeldComponent>& held = lease.List();
     // Pass 1: flags, so that every callback sees the final state of the whole subtree.
     root.WalkHierarchy([&](SceneObject& o) {
-        const bool should = (&o == &root) ? rootShould : (o.activeSelf_ && o.TransformRef().ParentPtr()->Owner().activeInHierarchy_);
-        if (should != o.activeInHierarchy_) {
-            o.activeInHierarchy_ = should;
-            (should ? woke : slept).push_back(&o);
-        }
+        if (&o != &root && !o.activeSelf_) return false;
+        o.activeInHierarchy_ = on;
+        for (auto& c : o.components_) held.push_back({c.get(), c->GetInstanceID()});
         return true;
     });
-    // Pass 2: disable what went inactive, then wake and enable what became active.
-    std::vector<Ref<Component>> components;
-    for (SceneObject* o : slept) {
-        for (auto& c : o->components_) components.emplace_back(c.get());
+    // Pass 2: disable what went inactive (then stop its routines), or wake and enable what
+    // became active. Callbacks may destroy or switch anything: each step checks again.
+    const uint64_t freed = Freed;
+    if (!on) {
+        for (const HeldComponent& h : held) {
+            if (!Alive(h, freed)) continue;
+            Component* c = h.Target;
+            if (!c->owner_->activeInHierarchy_ && c->enabledCalled_) Disable(*c);
+        }
+        for (const HeldComponent& h : held) {
+            if (!h.Target->type_->IsScript || !Alive(h, freed)) continue;
+            auto* s = static_cast<ScriptComponent*>(h.Target);
+            if (!s->owner_->activeInHierarchy_) StopAll(*s);
+        }
+        return;
     }
-    for (auto& ref : components) {
-        Component* c = ref.Get();
-        if (c == nullptr || c->owner_->activeInHierarchy_) continue;
-        if (c->enabledCalled_) Disable(*c);
-    }
-    for (auto& ref : components) {
-        auto* s = dynamic_cast<ScriptComponent*>(ref.Get());
-        if (s != nullptr && !s->owner_->activeInHierarchy_) StopAll(*s);
-    }
-    components.clear();
-    for (SceneObject* o : woke) {
-        for (auto& c : o->components_) components.emplace_back(c.get());
-    }
-    for (auto& ref : components) {
-        Component* c = ref.Get();
-        if (c == nullptr || !c->owner_->activeInHierarchy_) continue;
+    for (const HeldComponent& h : held) {
+        if (!Alive(h, freed)) continue;
+        Component* c = h.Target;
+        if (!c->owner_->activeInHierarchy_) continue;
         if (!c->awake_) Wake(*c);
-        if (ref.Get() == nullptr || !c->owner_->activeInHierarchy_) continue;
+        if (!Alive(h, freed) || !c->owner_->activeInHierarchy_) continue;
         if (!c->enabledCalled_ && c->SwitchedOn()) Enable(*c);
     }
 }
@@ -234,19 +282,22 @@ void World::ComponentArrived(Component& c) {
 
 void World::Wake(Component& c) {
     c.awake_ = true;
-    if (auto* s = dynamic_cast<ScriptComponent*>(&c)) Starts.Add(s);
+    if (c.type_->IsScript) Starts.Add(static_cast<ScriptComponent*>(&c));
     c.ComponentAwake();
 }
 
 void World::Enable(Component& c) {
     c.enabledCalled_ = true;
-    if (auto* s = dynamic_cast<ScriptComponent*>(&c)) s->ticking_ = s->started_;
+    if (c.type_->IsScript) {
+        auto& s = static_cast<ScriptComponent&>(c);
+        s.ticking_ = s.started_;
+    }
     c.ComponentEnabled();
 }
 
 void World::Disable(Component& c) {
     c.enabledCalled_ = false;
-    if (auto* s = dynamic_cast<ScriptComponent*>(&c)) s->ticking_ = false;
+    if (c.type_->IsScript) static_cast<ScriptComponent&>(c).ticking_ = false;
     c.ComponentDisabled();
 }
 
@@ -331,16 +382,16 @@ void World::RequestDestroy(Object& o, float delay) {
 }
 
 void World::RunPendingDestroys(double now) {
+    // Entries due are emptied in place and swept once at the end, so the pass is linear.
     // Destruction callbacks may request more; those due now run in the same pass.
-    for (size_t i = 0; i < PendingDestroys.size();) {
-        if (PendingDestroys[i].DueTime > now + 1e-9) {
-            ++i;
-            continue;
-        }
+    bool taken = false;
+    for (size_t i = 0; i < PendingDestroys.size(); ++i) {
+        if (!PendingDestroys[i].Handle || PendingDestroys[i].DueTime > now + 1e-9) continue;
         std::shared_ptr<ObjectHandle> handle = std::move(PendingDestroys[i].Handle);
-        PendingDestroys.erase(PendingDestroys.begin() + static_cast<std::ptrdiff_t>(i));
+        taken = true;
         if (handle->Target != nullptr) DestroyNow(*handle->Target);
     }
+    if (taken) std::erase_if(PendingDestroys, [](const PendingDestroy& p) { return !p.Handle; });
 }
 
 void World::DestroyNow(Object& o) {

@@ -9,17 +9,23 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/detail/slot_list.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 
 namespace Engine::Detail {
+
+template <>
+struct SlotOf<SceneObject> {
+    static int32_t& Get(SceneObject& o) noexcept { return o.rootSlot_; }
+};
 
 struct SceneData {
     int32_t Handle = 0;
     String Name;
     String Path;
     bool Loaded = false;
-    std::vector<SceneObject*> Roots;
+    SlotList<SceneObject> Roots;
 };
 
 // Scripts of one phase in creation order. Removal leaves a hole (so a walk in progress is not
@@ -55,6 +61,7 @@ struct RoutineRecord {
     bool OwnsAwaited = false;                 // nested: it ends with this one
     bool Finished = false;
     bool Running = false;
+    int32_t Slot = -1;  // position in the owner's routine list
 };
 
 struct PendingDestroy {
@@ -62,11 +69,19 @@ struct PendingDestroy {
     double DueTime = 0.0;
 };
 
+// A component that a life-cycle pass holds across callbacks, with its id to tell whether a
+// callback destroyed it meanwhile (ids are never reused).
+struct HeldComponent {
+    Component* Target;
+    int32_t Id;
+};
+
 struct World {
     static World& Get();
 
     // Registry.
     std::unordered_map<int32_t, Object*> Live;
+    uint64_t Freed = 0;  // objects freed so far: a pass that sees it unchanged needs no lookups
     std::unordered_map<int32_t, std::unique_ptr<Object>> Owned;
     int32_t NextId = 1;
 
@@ -133,6 +148,8 @@ struct World {
     // Routines.
     RoutineHandle Start(ScriptComponent& owner, Routine routine, const String& methodName);
     void Step(const std::shared_ptr<RoutineRecord>& r);
+    // Lists a routine on its owner, in start order.
+    void Enroll(const std::shared_ptr<RoutineRecord>& r);
     void Finish(RoutineRecord& r);
     void Queue(const std::shared_ptr<RoutineRecord>& r);
     void StopAll(ScriptComponent& owner);
@@ -145,6 +162,12 @@ struct World {
     SceneObject* CloneTree(const SceneObject& source, SceneObject* parentClone,
                            std::unordered_map<int32_t, Object*>& clones,
                            std::vector<std::pair<Component*, Component*>>& pairs);
+
+    // Whether a held component is still alive, given the Freed count when it was taken.
+    bool Alive(const HeldComponent& h, uint64_t freedThen) const;
+    // Scratch lists for life-cycle passes, one per nesting level (callbacks start passes too).
+    std::vector<std::unique_ptr<std::vector<HeldComponent>>> HeldLists;
+    size_t HeldDepth = 0;
 
     // Clears everything without callbacks.
     void Reset();

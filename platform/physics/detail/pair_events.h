@@ -65,8 +65,8 @@ std::span<const Point> PointsOf(const PairOf<State>& pair, const std::vector<Poi
 }
 
 // Adds a collider record to a world's lists (Owner, Registered, Generation, flags).
-template <typename State>
-void Enlist(State& c, std::vector<State*>& list, std::unordered_map<int32_t, State*>& byId) {
+template <typename State, typename List>
+void Enlist(State& c, List& list, std::unordered_map<int32_t, State*>& byId) {
     c.Registered = true;
     c.Generation += 1;
     c.RoleDirty = true;

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
 #include <array>
@@ -74,6 +75,84 @@ bool NearFrame(const btTransform& a, const btTransform& b) {
 }
 
 Vector3 Abs(Vector3 v) { return Vector3(std::fabs(v.X), std::fabs(v.Y), std::fabs(v.Z)); }
+
+// Islands over the bodies that can move. Bullet's own manager walks every collision object,
+// resting static ones too, twice a step; these walks only the world's non-static bodies, in the
+// same order in both passes.
+class MovingIslands : public btSimulationIslandManager {
+public:
+    explicit MovingIslands(const btAlignedObjectArray<btRigidBody*>& bodies) : bodies_(bodies) {}
+
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+        int index = 0;
+        for (int i = 0; i < bodies_.size(); ++i) {
+            btRigidBody* b = bodies_[i];
+            if (!b->isStaticOrKinematicObject()) b->setIslandTag(index++);
+            b->setCompanionId(-1);
+            b->setHitFraction(1.0f);
+        }
+        initUnionFind(index);
+        findUnions(dispatcher, world);
+    }
+
+    void storeIslandActivationState(btCollisionWorld*) override {
+        int index = 0;
+        for (int i = 0; i < bodies_.size(); ++i) {
+            btRigidBody* b = bodies_[i];
+            if (!b->isStaticOrKinematicObject()) {
+                b->setIslandTag(getUnionFind().find(index));
+                getUnionFind().getElement(index).m_sz = b->getWorldArrayIndex();
+                b->setCompanionId(-1);
+                ++index;
+            } else {
+                b->setIslandTag(-1);
+                b->setCompanionId(-2);
+            }
+        }
+    }
+
+private:
+    const btAlignedObjectArray<btRigidBody*>& bodies_;
+};
+
+// A dynamics world whose step costs nothing per resting static object: Bullet walks every
+// collision object to refresh boxes and save kinematic states; static objects only change where
+// the engine moves them (and it refreshes their boxes there), so only the bodies are walked.
+class MovingWorld : public btDiscreteDynamicsWorld {
+public:
+    MovingWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {
+        m_islandManager->~btSimulationIslandManager();
+        btAlignedFree(m_islandManager);
+        m_islandManager = new (btAlignedAlloc(sizeof(MovingIslands), 16)) MovingIslands(m_nonStaticRigidBodies);
+    }
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* b = m_nonStaticRigidBodies[i];
+            if (m_forceUpdateAllAabbs || b->isActive()) updateSingleAabb(b);
+        }
+    }
+
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* b = m_nonStaticRigidBodies[i];
+            if (b->getActivationState() != ISLAND_SLEEPING && b->isKinematicObject()) b->saveKinematicState(timeStep);
+        }
+    }
+};
+
+// Many objects added at once go into Bullet's box tree in a scattered (but fixed) order: added
+// in the order made, often row by row, they would grow it into a deep chain, and every insertion,
+// removal and overlap test would walk it.
+void Scatter(std::vector<btCollisionObject*>& objects) {
+    uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (size_t i = objects.size(); i > 1; --i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        std::swap(objects[i - 1], objects[static_cast<size_t>(state >> 33) % i]);
+    }
+}
 
 // How 3D events reach their receivers.
 struct Traits3D {
@@ -196,7 +275,7 @@ void PhysicsWorld::CreateWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<MovingWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(btVector3(0, 0, 0));  // each body carries its own
     world_->setForceUpdateAllAabbs(false);   // moved static objects are updated where they move
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
@@ -215,14 +294,35 @@ void PhysicsWorld::DestroyWorldIfEmpty() {
     dispatcher_.reset();
     config_.reset();
     pairs_.Forget();
+    touched_.clear();
 }
 
 // ---- registration ---------------------------------------------------------------------------
+
+void ColliderState::PlacementChanged() { PhysicsWorld::Get().Touch(*this); }
 
 void PhysicsWorld::Register(ColliderState& c) {
     if (c.Registered) return;
     CreateWorld();
     Enlist(c, colliders_, byId_);
+    c.Owner->Owner().TransformRef().AddObserver(&c);
+    Touch(c);
+}
+
+void PhysicsWorld::Touch(ColliderState& c) {
+    if (!c.Registered || c.TouchSlot >= 0) return;
+    c.TouchSlot = static_cast<int32_t>(touched_.size());
+    touched_.push_back(&c);
+}
+
+void PhysicsWorld::TouchAll() {
+    for (ColliderState* c : colliders_) Touch(*c);
+}
+
+void PhysicsWorld::Untouch(ColliderState& c) {
+    if (c.TouchSlot < 0) return;
+    touched_[static_cast<size_t>(c.TouchSlot)] = nullptr;
+    c.TouchSlot = -1;
 }
 
 void PhysicsWorld::DetachCollider(ColliderState& c) {
@@ -242,7 +342,9 @@ void PhysicsWorld::Unregister(ColliderState& c) {
     if (!c.Registered) return;
     c.Registered = false;
     DetachCollider(c);
-    std::erase(colliders_, &c);
+    c.Owner->Owner().TransformRef().RemoveObserver(&c);
+    Untouch(c);
+    colliders_.Remove(&c);
     byId_.erase(c.Owner->GetInstanceID());
     DestroyWorldIfEmpty();
 }
@@ -253,7 +355,13 @@ void PhysicsWorld::Register(BodyState& b) {
     b.Registered = true;
     b.Dirty = true;
     bodies_.push_back(&b);
-    structureDirty_ = true;
+    // Colliders below it may belong to it now.
+    for (const Ref<Collider>& c : b.Owner->Owner().GetComponentsInChildren<Collider>(true)) {
+        ColliderState& state = c->State();
+        if (!state.Registered) continue;
+        state.RoleDirty = true;
+        Touch(state);
+    }
 }
 
 void PhysicsWorld::Unregister(BodyState& b) {
@@ -270,11 +378,11 @@ void PhysicsWorld::Unregister(BodyState& b) {
     for (ColliderState* c : b.Attached) {
         c->Body = nullptr;
         c->RoleDirty = true;
+        Touch(*c);
     }
     b.Attached.clear();
     b.Solids.clear();
-    std::erase(bodies_, &b);
-    structureDirty_ = true;
+    bodies_.Remove(&b);
     DestroyWorldIfEmpty();
 }
 
@@ -366,7 +474,7 @@ void PhysicsWorld::RebuildRole(ColliderState& c) {
     // Triggers stay awake so that they notice sleeping bodies; static solids sleep like the ground.
     c.Object->forceActivationState(c.Trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     if (fresh) {
-        world_->addCollisionObject(c.Object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+        pendingAdds_.push_back(c.Object.get());  // added at the end of the sync
     } else if (before.Kind != c.Tag.Kind || before.Body != c.Tag.Body || before.LayerBits != c.Tag.LayerBits ||
                before.CollideBits != c.Tag.CollideBits) {
         // Pairs are filtered when they form: changed rules need a fresh proxy.
@@ -527,36 +635,46 @@ void PhysicsWorld::RefreshLayerMatrix() {
     // Every pair is filtered anew.
     for (ColliderState* c : colliders_) c->RoleDirty = true;
     for (BodyState* b : bodies_) b->Dirty = true;
+    TouchAll();
 }
 
+void PhysicsWorld::CheckTouched(ColliderState& c) {
+    const Transform& t = c.Owner->Owner().TransformRef();
+    if (ChainChanged(c.Chain, t)) c.RoleDirty = true;  // reparented: the body it belongs to may change
+    if (c.Owner->IsTrigger() != c.Trigger) c.RoleDirty = true;
+    if (!c.ShapeDirty && !NearV(t.LossyScale(), c.Scale, 1e-6f)) c.ShapeDirty = true;
+    const int32_t layer = c.Owner->Owner().Layer();
+    if (layer != c.Layer) {
+        c.Layer = layer;
+        if (c.Object) {
+            c.Tag.LayerBits = 1u << layer;
+            c.Tag.CollideBits = gMatrix[static_cast<size_t>(layer)];
+            world_->refreshBroadphaseProxy(c.Object.get());
+        }
+        if (c.Body != nullptr) c.Body->Dirty = true;
+    }
+}
+
+// Only colliders touched since the last sync are looked at: registered, moved (their transform
+// or an ancestor), re-layered, reshaped, or near a body that came or went.
 void PhysicsWorld::Sync(bool poses) {
     if (!world_) return;
     RefreshLayerMatrix();
-    const bool all = std::exchange(structureDirty_, false);
-    for (ColliderState* c : colliders_) {
-        const Transform& t = c->Owner->Owner().TransformRef();
-        if (all) {
-            c->RoleDirty = true;
-        } else if (ChainChanged(c->Chain, t)) {
-            c->RoleDirty = true;  // reparented: the body it belongs to may change
-        }
-        if (c->Owner->IsTrigger() != c->Trigger) c->RoleDirty = true;
-        if (!c->ShapeDirty && !NearV(t.LossyScale(), c->Scale, 1e-6f)) c->ShapeDirty = true;
-        const int32_t layer = c->Owner->Owner().Layer();
-        if (layer != c->Layer) {
-            c->Layer = layer;
-            if (c->Object) {
-                c->Tag.LayerBits = 1u << layer;
-                c->Tag.CollideBits = gMatrix[static_cast<size_t>(layer)];
-                world_->refreshBroadphaseProxy(c->Object.get());
-            }
-            if (c->Body != nullptr) c->Body->Dirty = true;
-        }
+    if (std::exchange(structureDirty_, false)) {
+        for (ColliderState* c : colliders_) c->RoleDirty = true;
+        TouchAll();
     }
-    for (ColliderState* c : colliders_) {
-        if (c->RoleDirty) Resolve(*c);
+    const size_t touched = touched_.size();
+    for (size_t i = 0; i < touched; ++i) {
+        if (ColliderState* c = touched_[i]) CheckTouched(*c);
     }
-    for (ColliderState* c : colliders_) {
+    for (size_t i = 0; i < touched; ++i) {
+        ColliderState* c = touched_[i];
+        if (c != nullptr && c->RoleDirty) Resolve(*c);
+    }
+    for (size_t i = 0; i < touched; ++i) {
+        ColliderState* c = touched_[i];
+        if (c == nullptr) continue;
         if (c->RoleDirty) {
             RebuildRole(*c);
         } else if (c->ShapeDirty) {
@@ -564,6 +682,9 @@ void PhysicsWorld::Sync(bool poses) {
             if (c->Body != nullptr) c->Body->Dirty = true;
         }
     }
+    if (pendingAdds_.size() >= 64) Scatter(pendingAdds_);
+    for (btCollisionObject* o : pendingAdds_) world_->addCollisionObject(o, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    pendingAdds_.clear();
     for (BodyState* b : bodies_) {
         if (b->Dirty || !b->InWorld) continue;
         // A child collider moved relative to its body: the compound changes.
@@ -580,6 +701,7 @@ void PhysicsWorld::Sync(bool poses) {
     for (BodyState* b : bodies_) {
         if (b->Dirty) RebuildBody(*b);
     }
+    // Without poses the touched colliders stay queued: their poses are pushed later.
     if (poses) PushPoses();
 }
 
@@ -611,7 +733,10 @@ void PhysicsWorld::PushPoses() {
             b->PushedRot = t.Rotation();
         }
     }
-    for (ColliderState* c : colliders_) {
+    // The colliders with objects of their own that were touched, also by the moves above.
+    for (ColliderState* c : touched_) {
+        if (c == nullptr) continue;
+        c->TouchSlot = -1;
         if (!c->Object) continue;
         const btTransform frame = ColliderFrame(*c);
         const Vector3 p = FromBt(frame.getOrigin());
@@ -623,6 +748,7 @@ void PhysicsWorld::PushPoses() {
         c->PushedPos = p;
         c->PushedRot = r;
     }
+    touched_.clear();
 }
 
 // ---- stepping -------------------------------------------------------------------------------

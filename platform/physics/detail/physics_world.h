@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/detail/slot_list.h"
+#include "platform/engine/transform.h"
 #include "platform/math/quaternion.h"
 #include "platform/physics/detail/pair_events.h"
 #include "platform/physics/collider.h"
@@ -31,9 +33,14 @@ struct ObjectTag {
     bool Empty = false;                 // a body without solid colliders
 };
 
-struct ColliderState {
+struct ColliderState : PlacementObserver {
+    // Queues the collider for the next sync: its transform, an ancestor or its layer changed.
+    void PlacementChanged() override;
+
     Collider* Owner = nullptr;
     bool Registered = false;
+    int32_t ListSlot = -1;   // in the world's collider list
+    int32_t TouchSlot = -1;  // in the world's list of colliders to look at in the next sync
     uint32_t Generation = 0;  // bumped at each registration, so a re-enabled collider meets anew
     BodyState* Body = nullptr;
     std::unique_ptr<btCollisionShape> Shape;
@@ -55,6 +62,7 @@ struct ColliderState {
 struct BodyState {
     Rigidbody* Owner = nullptr;
     bool Registered = false;
+    int32_t ListSlot = -1;  // in the world's body list
     bool Dirty = true;    // rebuild shape, mass and flags
     bool InWorld = false;
     std::unique_ptr<btRigidBody> Body;
@@ -95,6 +103,15 @@ struct PairHit {
     ContactRef Point;
 };
 
+template <>
+struct SlotOf<ColliderState> {
+    static int32_t& Get(ColliderState& c) noexcept { return c.ListSlot; }
+};
+template <>
+struct SlotOf<BodyState> {
+    static int32_t& Get(BodyState& b) noexcept { return b.ListSlot; }
+};
+
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
@@ -104,6 +121,9 @@ public:
     void Register(BodyState& b);
     void Unregister(BodyState& b);
     void MarkStructure() { structureDirty_ = true; }
+    // Queues a registered collider for the next sync, which looks only at queued ones: a step
+    // of a world at rest costs nothing per resting collider.
+    void Touch(ColliderState& c);
 
     // Rebuilds what changed and, with poses, pushes transforms moved by code.
     void Sync(bool poses);
@@ -124,7 +144,7 @@ public:
     bool QueryAccepts(const ColliderState& c, int32_t layerMask, QueryTriggerInteraction qti) const;
     // The collider of a Bullet object's child (index from a contact or a query; -1 for none).
     static ColliderState* ColliderOf(const btCollisionObject* object, int32_t childIndex);
-    const std::vector<ColliderState*>& Colliders() const { return colliders_; }
+    const std::vector<ColliderState*>& Colliders() const { return colliders_.Items(); }
 
     Vector3 Gravity{0.0f, -9.81f, 0.0f};
     bool QueriesHitTriggers = true;
@@ -144,6 +164,10 @@ private:
     void CollectPairs();
     void Deliver();
     void DetachCollider(ColliderState& c);
+    void TouchAll();
+    void Untouch(ColliderState& c);
+    // Re-reads what a touched collider's transform, object and settings say.
+    void CheckTouched(ColliderState& c);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -152,8 +176,10 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
-    std::vector<ColliderState*> colliders_;
-    std::vector<BodyState*> bodies_;
+    SlotList<ColliderState> colliders_;
+    SlotList<BodyState> bodies_;
+    std::vector<ColliderState*> touched_;  // removed ones leave null
+    std::vector<btCollisionObject*> pendingAdds_;  // new collider objects of this sync
     std::unordered_map<int32_t, ColliderState*> byId_;
     bool structureDirty_ = true;
     bool inStep_ = false;

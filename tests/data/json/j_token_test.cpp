@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+#include <stdexcept>
 
 #include "framework/data/json/j_array.h"
 #include "framework/data/json/j_exceptions.h"
 #include "framework/data/json/j_object.h"
 #include "framework/data/json/j_value.h"
+#include "framework/data/json/json_reader.h"
+#include "framework/data/json/json_writer.h"
 #include "platform/lang/boxed.h"
 
 namespace Veko::Data::Json {
@@ -118,6 +124,69 @@ TEST(JTokenTest, ParseBuildsTheTreeAndWritesItBack) {
     EXPECT_NE(dynamic_cast<JDouble*>(root->Get(String("b.d")).get()), nullptr);
     EXPECT_EQ(root->ToString(), String(R"({"a":[1,2.5,"x",true,null],"b":{"c":2147483648,"d":1E+40}})"));
     EXPECT_EQ((*root)["b"]->Name(), String("b"));
+}
+
+// A node class of the caller's: writes another tree's text inside its own Write, or fails
+// half-way through it.
+class Quoting final : public JToken {
+public:
+    Quoting(JTokenPtr inner, bool fail) : JToken(JType::String), inner_(std::move(inner)), fail_(fail) {}
+    void Write(JsonWriter& writer) const override {
+        if (fail_) {
+            writer.WriteArrayStart();
+            throw std::runtime_error("half-way");
+        }
+        writer.Write(inner_->ToString());
+    }
+
+private:
+    JTokenPtr inner_;
+    bool fail_;
+};
+
+TEST(JTokenTest, TextsWrittenInsideOrAfterAFailedWriteStandAlone) {
+    const JTokenPtr inner = JToken::Parse(String(R"([1,{"a":true}])"));
+    auto outer = std::make_shared<JArray>();
+    outer->Add(std::make_shared<Quoting>(inner, false));
+    EXPECT_EQ(outer->ToString(), String(R"(["[1,{\"a\":true}]"])"));
+    EXPECT_THROW(std::make_shared<Quoting>(inner, true)->ToString(), std::runtime_error);
+    EXPECT_EQ(inner->ToString(), String(R"([1,{"a":true}])"));
+    EXPECT_EQ(inner->ToString(), String(R"([1,{"a":true}])"));
+}
+
+// The tree parse walks the lexer itself: every text must give the tree, or the exception, that
+// reading it token by token through JsonReader gives.
+TEST(JTokenTest, ParseAgreesWithTheReaderOnEveryText) {
+    auto outcome = [](const std::function<JTokenPtr()>& parse) -> std::string {
+        try {
+            const JTokenPtr tree = parse();
+            return tree ? "tree " + tree->ToString().ToUtf8() : "null";
+        } catch (const Engine::Exception& e) {
+            return std::string(e.TypeName()) + ": " + e.Message().ToUtf8();
+        }
+    };
+    std::vector<std::string> texts = {
+        "", "  ", "5", "\"a\"", "true", "[", "]", "[1,", "[1,]", "[,1]", "[1 2]", "[1]x", "[1] [2]", "[]", "{}",
+        "[[]]", "{\"a\"}", "{\"a\":}", "{\"a\" 1}", "{1:2}", "{\"a\":1,}", "{\"a\":1}{", "{,}", "{\"a\":1 \"b\":2}",
+        "[\"x]", "[\"x", "[tru]", "[nul]", "[falsey]", "[18446744073709551615]", "[9223372036854775807]",
+        "[1e400]", "[1e-400]", "[-0]", "[0.5e+3,-1E-2]", "['single']", "[/*c*/1]", "[1,//c\n2]", "[-]", "[01]",
+        "[1.]", "[.5]", "[1e]", "[1,@]", "[\"\\u00e9\\n\\t\\\"\"]", "[\"\\q\"]", "[\"\\u12\"]",
+        "{\"a\":1,\"a\":2,\"b\":[{\"c\":null,\"d\":[true,false]}]}", "{\"\":\"\"}", "[1,\n 2 ,\t3]\n",
+        "{\"k\":{\"k\":{\"k\":[]}}}", "[[1],[2,[3]],{}]", "[1}", "{\"a\":1]", "[\"a\":1]", "{\"a\",1}",
+    };
+    for (int depth : {511, 512, 513}) {
+        texts.push_back(std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'));
+        texts.push_back(std::string(static_cast<std::size_t>(depth), '[') + "@");
+    }
+    for (const std::string& t : texts) {
+        const String text(t);
+        const std::string direct = outcome([&] { return JToken::Parse(text); });
+        const std::string read = outcome([&] {
+            JsonReader reader(text);
+            return reader.Read() ? JToken::ParseToken(reader) : nullptr;
+        });
+        EXPECT_EQ(direct, read) << t;
+    }
 }
 
 TEST(JTokenTest, ParseStopsAfterTheFirstText) {

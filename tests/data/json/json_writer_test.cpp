@@ -70,6 +70,27 @@ TEST(JsonWriterTest, ValueTexts) {
     for (const auto& c : cases) EXPECT_EQ(ArrayOf(c.write), c.text) << c.label;
 }
 
+// Plain runs are copied several units at a time: an escape at any place of a run, and a run
+// cut short by the end of the text, still come out as in the one-by-one case.
+TEST(JsonWriterTest, EscapesAtEveryPlaceOfALongRun) {
+    const std::pair<char16_t, const char*> specials[] = {
+        {u'"', "\\\""}, {u'\\', "\\\\"}, {u'\n', "\\n"}, {0x1F, "\\u001F"}, {0x7F, "\\u007F"},
+        {0x00E9, "\\u00E9"}, {0xFFFF, "\\uFFFF"}, {0x8000, "\\u8000"},
+    };
+    for (const auto& [unit, escape] : specials) {
+        for (std::size_t at = 0; at < 19; ++at) {
+            std::u16string text(19, u'a');
+            text[at] = unit;
+            const std::string expected = "[\"" + std::string(at, 'a') + escape + std::string(18 - at, 'a') + "\"]";
+            EXPECT_EQ(ArrayOf([&](JsonWriter& w) { w.Write(String(text)); }), expected) << at;
+        }
+    }
+    for (std::size_t length = 0; length < 20; ++length) {
+        const std::u16string text(length, u'~');
+        EXPECT_EQ(ArrayOf([&](JsonWriter& w) { w.Write(String(text)); }), "[\"" + std::string(length, '~') + "\"]");
+    }
+}
+
 // The writer's number text is the platform's general format (G7 / G15) plus the ".0" rule.
 TEST(JsonWriterTest, FloatingTextMatchesTheGeneralFormat) {
     std::mt19937_64 bits(12345);

@@ -132,6 +132,106 @@ TEST_F(Lifecycle, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
     EXPECT_THROW(victim->Enabled(), NullReferenceException);
 }
 
+// Destroys the objects it is given when it is destroyed: at once, or at the end of the frame.
+class Chain : public ScriptComponent {
+public:
+    std::vector<Ref<Engine::SceneObject>> Now, Later;
+    bool SpawnOnDestroy = false;
+    static Ref<Engine::SceneObject>& Spawned() {
+        static Ref<Engine::SceneObject> spawned;
+        return spawned;
+    }
+    void OnDestroy() override {
+        Journal().push_back(SceneObject()->Name().ToUtf8() + ".OnDestroy");
+        for (const auto& o : Now) Object::DestroyImmediate(o);
+        for (const auto& o : Later) Object::Destroy(o);
+        if (SpawnOnDestroy) Spawned() = Engine::SceneObject::Create("Late");
+    }
+    static std::vector<std::string>& Journal() { return EngineTest::Journal(); }
+};
+
+TEST_F(Lifecycle, DestroysOfOneFrameRunInRequestOrderWithThoseTheyRequest) {
+    std::vector<Ref<Chain>> objects;
+    for (const char* name : {"A", "B", "C", "D", "E"}) objects.push_back(SceneObject::Create(name)->AddComponent<Chain>());
+    Ref<SceneObject> kept = SceneObject::Create("Kept");
+    Ref<SceneObject> delayed = SceneObject::Create("Delayed");
+    delayed->AddComponent<Chain>();
+    objects[0]->Later = {objects[4]->SceneObject()};  // due now: same pass
+    objects[2]->Now = {objects[3]->SceneObject()};
+    Host::Step(0.01f);
+    TakeJournal();
+
+    Object::Destroy(delayed, 5.0f);
+    for (int i : {2, 0, 1}) Object::Destroy(objects[static_cast<size_t>(i)]->SceneObject());
+    Host::Step(0.01f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("C.OnDestroy", "D.OnDestroy", "A.OnDestroy", "B.OnDestroy", "E.OnDestroy"));
+    EXPECT_TRUE(delayed);
+    EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), 2);
+    EXPECT_EQ(kept->Transform()->GetSiblingIndex(), 0);
+    for (int i = 0; i < 60; ++i) Host::Step(0.1f);
+    EXPECT_FALSE(delayed);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Delayed.OnDestroy"));
+}
+
+TEST_F(Lifecycle, UnloadDestroysRootsInOrderWithThoseCallbacksAddOrRemove) {
+    SceneManager::CreateScene("Level");
+    std::vector<Ref<Chain>> objects;
+    for (const char* name : {"A", "B", "C", "D"}) objects.push_back(SceneObject::Create(name)->AddComponent<Chain>());
+    objects[0]->Now = {objects[2]->SceneObject()};  // C goes with A
+    objects[1]->SpawnOnDestroy = true;              // a root added to the scene being unloaded
+    objects[3]->Now = {objects[0]->SceneObject()};  // already gone: nothing happens
+    TakeJournal();
+
+    SceneManager::CreateScene("Next");
+    EXPECT_THAT(TakeJournal(), ElementsAre("A.OnDestroy", "C.OnDestroy", "B.OnDestroy", "D.OnDestroy"));
+    for (const auto& o : objects) EXPECT_FALSE(o);
+    EXPECT_TRUE(Chain::Spawned().InstanceId() != 0) << "the late root was made";
+    EXPECT_FALSE(Chain::Spawned()) << "and went with its scene";
+    EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), 0);
+    EXPECT_EQ(Object::FindObjectsOfType<Chain>().size(), 0u);
+}
+
+// Destroys a component of another object when it wakes or is disabled.
+class Spoiler : public ScriptComponent {
+public:
+    Ref<Component> Victim;
+    void OnEnable() override { Spoil(); }
+    void OnDisable() override { Spoil(); }
+    void Spoil() {
+        EngineTest::Journal().push_back("Spoil");
+        if (Victim) Object::DestroyImmediate(Victim);
+    }
+};
+
+TEST_F(Lifecycle, ActivationSkipsWhatItsCallbacksDestroyAndWhatStaysOff) {
+    Ref<SceneObject> root = SceneObject::Create("Root");
+    root->SetActive(false);
+    Ref<Spoiler> spoiler = root->AddComponent<Spoiler>();
+    Ref<Recorder> a = Spawn("A");
+    a->Transform()->SetParent(root->Transform());
+    Ref<Recorder> off = Spawn("Off", false);
+    off->Transform()->SetParent(root->Transform());
+    Ref<Recorder> under = Spawn("Under");
+    under->Transform()->SetParent(off->Transform());
+    spoiler->Victim = a;
+    TakeJournal();
+
+    root->SetActive(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Spoil", "A.OnDestroy")) << "A went before its turn; Off and Under stay off";
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(under->SceneObject()->ActiveInHierarchy());
+    under->SceneObject()->SetActive(true);  // still below an inactive object: nothing happens
+    EXPECT_TRUE(TakeJournal().empty());
+    off->SceneObject()->SetActive(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Off.Awake", "Off.OnEnable", "Under.OnEnable")) << "Under woke as a root";
+
+    spoiler->Victim = under;
+    root->SetActive(false);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Spoil", "Under.OnDisable", "Under.OnDestroy", "Off.OnDisable"))
+        << "Under went in Root's OnDisable, and the pass skips it";
+    EXPECT_FALSE(under);
+}
+
 TEST_F(Lifecycle, DelayedDestroyWaitsForScaledTime) {
     Ref<Recorder> a = Spawn("A");
     Object::Destroy(a->SceneObject(), 0.05f);

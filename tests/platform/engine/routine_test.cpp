@@ -209,6 +209,33 @@ TEST_F(Routines, StopRoutineStopAllAndStopByName) {
     EXPECT_FALSE(hb.IsRunning());
 }
 
+// Many routines of one component ending in one frame, around ones that keep running: those
+// that remain are still found and stopped, each once.
+TEST_F(Routines, ManyEndingTogetherLeaveTheOthersStoppable) {
+    Ref<Runner> runner = SceneObject::Create("R")->AddComponent<Runner>();
+    std::vector<std::shared_ptr<Resumes>> tickers;
+    std::vector<RoutineHandle> shortOnes, tickerHandles;
+    for (int i = 0; i < 60; ++i) {
+        if (i % 10 == 0) {
+            tickers.push_back(std::make_shared<Resumes>());
+            tickerHandles.push_back(runner->StartRoutine(Ticker(tickers.back())));
+        } else {
+            shortOnes.push_back(runner->StartRoutine(WaitOnce(std::make_shared<Resumes>(), WaitForSeconds(0.05f))));
+        }
+    }
+    Host::Step(0.1f);
+    for (const auto& h : shortOnes) EXPECT_FALSE(h.IsRunning());
+    for (const auto& h : tickerHandles) EXPECT_TRUE(h.IsRunning());
+    runner->StopRoutine(tickerHandles[2]);
+    runner->StopAllRoutines();
+    for (const auto& h : tickerHandles) EXPECT_FALSE(h.IsRunning());
+    Host::Step(0.1f);
+    for (const auto& t : tickers) EXPECT_EQ(t->Frames.size(), 2u);
+    RoutineHandle fresh = runner->StartRoutine(Ticker(std::make_shared<Resumes>()));
+    runner->SceneObject()->SetActive(false);
+    EXPECT_FALSE(fresh.IsRunning());
+}
+
 TEST_F(Routines, ARoutineCanWaitForAnotherStartedOne) {
     Ref<Runner> runner = SceneObject::Create("R")->AddComponent<Runner>();
     auto inner = std::make_shared<Resumes>();

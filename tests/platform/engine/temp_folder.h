@@ -1,5 +1,9 @@
 #pragma once
-// A fresh folder per test under the system temp folder, removed afterwards.
+// A fresh folder per test under the system temp folder, removed afterwards. The name carries the
+// process id: ctest runs each test alone and the whole binary at the same time, and other
+// checkouts on the machine run the same tests.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -11,7 +15,7 @@ class TempFolder {
 public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("veko-") + info->test_suite_name() + "-" + info->name();
+        std::string name = std::string("veko-") + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::temp_directory_path() / name;

@@ -109,6 +109,44 @@ TEST_F(Transforms, ChildrenKeepTheirOrder) {
     EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), 4);
 }
 
+// Removed objects leave the lists at once for every reader; the rest keep their order and indices.
+TEST_F(Transforms, RemovalsKeepTheOrderOfWhatStays) {
+    Ref<Transform> p = Make("P");
+    std::vector<Ref<Transform>> kids;
+    for (const char* name : {"A", "B", "C", "D", "E"}) kids.push_back(Make(name, p));
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < p->ChildCount(); ++i) out.push_back(p->GetChild(i)->SceneObject()->Name().ToUtf8());
+        return out;
+    };
+    kids[1]->SetParent(Ref<Transform>(), false);  // B leaves
+    Object::DestroyImmediate(kids[3]->SceneObject());  // D goes
+    EXPECT_EQ(p->ChildCount(), 3);
+    EXPECT_EQ(kids[4]->GetSiblingIndex(), 2);
+    EXPECT_THAT(names(), ElementsAre("A", "C", "E"));
+    kids[0]->SetParent(Ref<Transform>(), false);
+    kids[4]->SetAsFirstSibling();
+    EXPECT_THAT(names(), ElementsAre("E", "C"));
+    kids[1]->SetParent(p, false);
+    EXPECT_THAT(names(), ElementsAre("E", "C", "B"));
+
+    // Roots: P, then B and A left it (B came back under P).
+    Scene scene = SceneManager::GetActiveScene();
+    auto roots = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : scene.GetRootSceneObjects()) out.push_back(r->Name().ToUtf8());
+        return out;
+    };
+    EXPECT_THAT(roots(), ElementsAre("P", "A"));
+    Ref<Transform> q = Make("Q");
+    Object::DestroyImmediate(p->SceneObject());
+    EXPECT_EQ(scene.RootCount(), 2);
+    EXPECT_EQ(q->GetSiblingIndex(), 1);
+    EXPECT_THAT(roots(), ElementsAre("A", "Q"));
+    q->SetAsFirstSibling();
+    EXPECT_THAT(roots(), ElementsAre("Q", "A"));
+}
+
 TEST_F(Transforms, MovementHelpers) {
     Ref<Transform> t = Make("T");
     t->Rotation(Quaternion::Euler(0, 90, 0));

@@ -93,6 +93,10 @@ TEST(NumberParseTest, IntegerWidths) {
     EXPECT_EQ(Try("18446744073709551615", NumberStyles::Integer, Inv(), u64), Outcome::Ok);
     EXPECT_EQ(u64, std::numeric_limits<uint64_t>::max());
     EXPECT_EQ(Try("18446744073709551616", NumberStyles::Integer, Inv(), u64), Outcome::Overflow);
+    // Past 19 digits each digit is checked: the 20th may still fit, zeros in front never count.
+    EXPECT_EQ(Try("000000000018446744073709551615", NumberStyles::Integer, Inv(), u64), Outcome::Ok);
+    EXPECT_EQ(Try("99999999999999999999", NumberStyles::Integer, Inv(), u64), Outcome::Overflow);
+    EXPECT_EQ(Try("184467440737095516150", NumberStyles::Integer, Inv(), u64), Outcome::Overflow);
     int64_t s64 = 0;
     EXPECT_EQ(Try("-9223372036854775808", NumberStyles::Integer, Inv(), s64), Outcome::Ok);
     EXPECT_EQ(s64, std::numeric_limits<int64_t>::min());

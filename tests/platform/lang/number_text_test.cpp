@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <limits>
 
 #include "platform/lang/exceptions.h"
@@ -76,6 +79,42 @@ TEST(NumberTextTest, GeneralPrecisionAndDigits) {
     EXPECT_EQ(NumberText::ToDigits(999.96f, 4), (DecimalDigits{"1", 3, false}));
     EXPECT_THROW(NumberText::ToDigits(std::nan(""), 0), ArgumentException);
     EXPECT_THROW(NumberText::ToDigits(1.0, -1), ArgumentOutOfRangeException);
+}
+
+// The float digits are computed in integers; they must be what std::to_chars rounds the exact
+// value to (half to even), across every exponent, on exact ties and at every precision.
+TEST(NumberTextTest, FloatDigitsMatchCorrectRounding) {
+    auto reference = [](float v, int precision, int& exponent) {
+        char buffer[64];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(v),
+                                     std::chars_format::scientific, precision - 1);
+        std::string digits;
+        const char* c = buffer[0] == '-' ? buffer + 1 : buffer;
+        for (; *c != 'e'; ++c)
+            if (*c != '.') digits.push_back(*c);
+        std::from_chars(c[1] == '+' ? c + 2 : c + 1, r.ptr, exponent);
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        if (digits == "0") exponent = 0;
+        return digits;
+    };
+    auto check = [&](float v, int precision) {
+        char out[NumberText::MaxDigitChars];
+        int exponent = 0, expected = 0;
+        const int count = NumberText::RoundedDigits(v, precision, out, exponent);
+        const std::string want = reference(v, precision, expected);
+        ASSERT_EQ(std::string(out, static_cast<std::size_t>(count)), want) << v << " at " << precision;
+        ASSERT_EQ(exponent, expected) << v << " at " << precision;
+    };
+    for (uint64_t bits = 0; bits < 0x7F800000u; bits += 4099) {
+        const float v = std::bit_cast<float>(static_cast<uint32_t>(bits));
+        check(v, 7);
+        check(-v, static_cast<int>(bits % 9) + 1);
+    }
+    for (int i = 0; i < 20000; ++i) {
+        check(static_cast<float>(i) + 0.5f, 1 + i % 7);    // halves: ties at the last place
+        check(static_cast<float>(i * 997) * 0.0625f, 6);  // sixteenths
+        check(static_cast<float>(i) * 1e7f + 5e6f, 1 + i % 9);
+    }
 }
 
 TEST(NumberTextTest, IntegerAndBoolTexts) {

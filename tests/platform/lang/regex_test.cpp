@@ -24,6 +24,29 @@ TEST(RegexTest, LookaroundAndUnicodeClasses) {
     EXPECT_EQ(Regex::Split("a, b", "\\W").size(), 3u);
 }
 
+TEST(RegexTest, WordClassIsTheRuntimes) {
+    // Letters, non-spacing marks, decimal digits and connector punctuation; a spacing mark
+    // (U+0903) or a joiner (U+200D) is no word character, though ICU's own class counts them.
+    struct Case {
+        const char* text;
+        bool word;
+    };
+    const Case cases[] = {{"a", true},       {"\u00e9", true}, {"7", true},        {"_", true},        {"\u203f", true},
+                          {"\u0301", true}, {"\u0903", false}, {"\u200d", false}, {"-", false},       {" ", false},
+                          {"\u2167", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Regex::IsMatch(c.text, "^\\w$"), c.word) << c.text;
+        EXPECT_EQ(Regex::IsMatch(c.text, "^\\W$"), !c.word) << c.text;
+        EXPECT_EQ(Regex::IsMatch(c.text, "^[\\w]$"), c.word) << "in a set: " << c.text;
+        EXPECT_EQ(Regex::IsMatch(c.text, "^[x\\W]$"), !c.word) << "negated in a set: " << c.text;
+    }
+    EXPECT_EQ(Utf8(Regex::Split("a\u0903b", "\\b")), (std::vector<std::string>{"", "a", "\u0903", "b", ""}));
+    EXPECT_EQ(Regex::Matches("a\u0903b c", "\\b\\w+\\b").Count(), 3);
+    EXPECT_EQ(Regex::Matches("ab", "\\B").Count(), 1) << "between two word characters";
+    EXPECT_EQ(Regex::Matches("a\u0903", "\\B").Count(), 1) << "after the mark, at the end";
+    EXPECT_TRUE(Regex::IsMatch("\b", "^[\\b]$")) << "a backspace inside a set";
+}
+
 TEST(RegexTest, GroupsByNumberAndName) {
     // Named groups are numbered after the unnamed ones, as the runtime numbers them.
     const Regex r("(?<year>\\d{4})-(\\d\\d)-(?'day'\\d\\d)");

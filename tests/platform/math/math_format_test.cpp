@@ -24,6 +24,10 @@ TEST(MathFormatTest, StandardAndCustomFormats) {
         {3.1f, "0.0#", "3.1"},           {3.125f, "0.0#", "3.13"},       {1234567.0f, "#,##0", "1,234,567"},
         {0.5f, "#.#", ".5"},             {-2.0f, "00.0", "-02.0"},       {0.25f, "0%", "25%"},
         {7.0f, "[0]", "[7]"},
+        // Through the number formatter: halves away from zero in every format, the float's own
+        // "G" text, and the runtime's custom pattern features.
+        {1.25f, "E1", "1.3E+000"},       {0.125f, "G2", "0.13"},         {1500.0f, "0.0E+0", "1.5E+3"},
+        {2.5f, "'x'0", "x3"},            {-0.0f, "F1", "0.0"},           {0.5f, "C", "\u00A40.50"},
     };
     for (const auto& c : cases) EXPECT_EQ(Detail::FormatFloat(c.value, c.format), c.text) << c.format;
     EXPECT_EQ(Detail::FormatFloat(std::numeric_limits<float>::quiet_NaN(), "F2"), "NaN");

@@ -129,6 +129,44 @@ TEST_F(Simulation, ChildColliderJoinsItsParentsBody) {
     EXPECT_NEAR(body->Transform()->Position().Y, 1.5f, 0.03f) << "now resting on the static sphere";
 }
 
+// A step looks only at the static colliders that something changed: a parent moved, a layer
+// set, a body above them that came or went. A grid of them, all added in one step.
+TEST_F(Simulation, StaticCollidersFollowWhatChangesThem) {
+    Floor();
+    auto field = Object("Field", Vector3(0, 5, 0));
+    std::vector<Ref<BoxCollider>> tiles;
+    for (int i = 0; i < 100; ++i) {
+        auto tile = Object("Tile", Vector3(2.0f * float(i % 10), 5, 2.0f * float(i / 10)));
+        tile->Transform()->SetParent(field->Transform(), true);
+        tiles.push_back(tile->AddComponent<BoxCollider>());
+    }
+    Steps(1);
+    RaycastHit hit;
+    auto down = [&](float x, float z) {
+        return Physics::Raycast(Vector3(x, 10, z), Vector3::Down(), hit, 20.0f) ? hit.Collider : Ref<Collider>();
+    };
+    EXPECT_EQ(down(18, 18), tiles[99]);
+    field->Transform()->Position(Vector3(100, 5, 0));  // moved through their parent
+    Steps(1);
+    EXPECT_NE(down(18, 18), tiles[99]);
+    EXPECT_EQ(down(118, 18), tiles[99]);
+    tiles[99]->SceneObject()->Layer(8);
+    EXPECT_FALSE(Physics::Raycast(Vector3(118, 10, 18), Vector3::Down(), 20.0f, ~(1 << 8)));
+    EXPECT_TRUE(Physics::Raycast(Vector3(118, 10, 18), Vector3::Down(), 20.0f, 1 << 8));
+
+    // A body added above them takes them in: it lands on the floor on them.
+    field->Transform()->Position(Vector3(-9, 5, -9));
+    Ref<Rigidbody> body = field->AddComponent<Rigidbody>();
+    Steps(150);
+    EXPECT_NEAR(tiles[0]->Transform()->Position().Y, 0.5f, 0.05f);
+    // Without it they are static again, where they are.
+    Object::DestroyImmediate(body);
+    Steps(2);
+    EXPECT_FALSE(tiles[0]->AttachedRigidbody());
+    EXPECT_EQ(down(-9, -9), tiles[0]);
+    EXPECT_NEAR(hit.Point.Y, tiles[0]->Transform()->Position().Y + 0.5f, 1e-3f);
+}
+
 TEST_F(Simulation, ForceModesChangeVelocityAsDocumented) {
     struct Case {
         ForceMode Mode;

@@ -145,3 +145,25 @@ TEST_F(Texture2DTest, SpritesAndAtlases) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+TEST(Texture2DCompressTest, BlockFormatsAndQuality) {
+    Host::Reset();
+    Ref<Texture2D> rgb = Object::Create<Texture2D>(2, 1, TextureFormat::RGB24, false);
+    rgb->SetPixels32({Color32(3, 130, 9, 255), Color32(255, 0, 128, 255)});
+    Ref<Texture2D> copy = Object::Create<Texture2D>(2, 1, TextureFormat::RGBA32, false);
+    copy->SetPixels32(rgb->GetPixels32());
+    rgb->Compress(true);
+    EXPECT_EQ(rgb->Format(), TextureFormat::DXT1);
+    EXPECT_EQ(rgb->GetPixels32(), copy->GetPixels32());
+    copy->Compress(false);
+    EXPECT_EQ(copy->Format(), TextureFormat::DXT5);
+    // 5:6:5 levels: red 3 rounds to 0, green 130 to 130, blue 9 to 8; the extremes stay.
+    EXPECT_EQ(copy->GetPixels32()[0], Color32(0, 130, 8, 255));
+    EXPECT_EQ(copy->GetPixels32()[1], Color32(255, 0, 132, 255));
+    EXPECT_THROW(copy->Compress(true), InvalidOperationException);
+    Host::Reset();
+}
+}  // namespace
+}  // namespace Engine

@@ -276,6 +276,35 @@ TEST_F(EventDispatch, PlainObjectSafeDispatchOfATypeIdentityUsesTheTypeIdentityD
     EXPECT_THAT(Calls(), ElementsAre("message type"));
 }
 
+// Methods without parameters and typed callbacks are called without boxing the key; the hooks
+// still see it boxed, and a failing handler still reports as before.
+TEST_F(EventDispatch, UnboxedCallsStillGiveTheHooksTheKey) {
+    Probe probe;
+    std::vector<std::string> seen;
+    const int token = 0;
+    auto keyText = [](const rttr::variant& key) { return std::to_string(static_cast<int>(key.get_value<Signal>())); };
+    UEventCallback::OnError().Clear();  // the fixture restores the reporters
+    UEventCallback::OnError().Add(UEventCallback::ErrorHook::Handler::FromLambda(
+        &token, [&](const EventHandler&, const rttr::variant& key, const EventArgs&, const std::exception& e) {
+            seen.push_back("error " + keyText(key) + " " + UEventCallback::ExceptionText(e).ToUtf8());
+        }));
+    UEventCallback::OnDispatched().Add(UEventCallback::DispatchHook::Handler::FromLambda(
+        &token, [&](const EventHandler&, const rttr::variant& key, const EventArgs&) {
+            seen.push_back("dispatched " + keyText(key));
+        }));
+    UEvent::Listen(Signal::Lose, EventTarget::Of(&probe), EventMethod::Of("NoArgs", &Probe::NoArgs));
+    UEvent::Listen(Signal::Lose, EventTarget::Of(&probe), EventMethod::Of("Throws", &Probe::Throws));
+    UEvent::Listen(Signal::Lose, UEvent::ActionT<Signal>::FromLambda(&token, [&](Signal s) {
+                       seen.push_back("typed " + std::to_string(static_cast<int>(s)));
+                   }));
+    UEvent::Dispatch(Signal::Lose);
+    UEventCallback::OnDispatched().Clear();
+    const std::string lose = std::to_string(static_cast<int>(Signal::Lose));
+    EXPECT_THAT(probe.Seen, ElementsAre("none"));
+    EXPECT_THAT(seen, ElementsAre("dispatched " + lose, "error " + lose + " InvalidOperationException: boom",
+                                  "dispatched " + lose, "typed " + lose, "dispatched " + lose));
+}
+
 TEST_F(EventDispatch, HooksSeeAdditionsRemovalsAndDispatches) {
     std::vector<std::string> seen;
     const int token = 0;

@@ -38,8 +38,10 @@ protected:
         Engine::Host::Reset();
     }
 
-    // An effect template: a root with one child system per entry (duration, looping).
-    static Ref<SceneObject> Effect(std::initializer_list<std::pair<float, bool>> systems, const char* name = "Spark") {
+    // An effect template: a root with one child system per entry (duration, looping). Particles
+    // live shorter than any duration here unless a test asks for longer.
+    static Ref<SceneObject> Effect(std::initializer_list<std::pair<float, bool>> systems, const char* name = "Spark",
+                                   float lifetime = 0.2f) {
         Ref<SceneObject> root = SceneObject::CreateTemplate(name);
         for (const auto& [duration, loop] : systems) {
             Ref<SceneObject> child = SceneObject::CreateTemplate("System");
@@ -47,7 +49,7 @@ protected:
             Ref<ParticleSystem> ps = child->AddComponent<ParticleSystem>();
             ps->Main().Duration = duration;
             ps->Main().Loop = loop;
-            ps->Main().StartLifetime = 5.0f;
+            ps->Main().StartLifetime = lifetime;
             ps->Emission().RateOverTime = 10.0f;
         }
         return root;
@@ -138,7 +140,7 @@ TEST_F(Effects, PlayingAgainRestartsTheEffectAndTheDelay) {
 }
 
 TEST_F(Effects, FadeOutStopsEmissionLaterAndFadeInRestartsWithoutDespawn) {
-    Ref<ParticleSpawner> holder = ParticleSpawner::Spawn(Effect({{10.0f, false}}), parent->Transform(), Vector3::Zero());
+    Ref<ParticleSpawner> holder = ParticleSpawner::Spawn(Effect({{10.0f, false}}, "Spark", 5.0f), parent->Transform(), Vector3::Zero());
     Ref<ParticleSystem> ps = holder->Particles[0];
     holder->FadeOut(1.0f);
     Run(0.95f);
@@ -228,20 +230,46 @@ TEST_F(Effects, RealTimeParticleMovesOnlyWhileTimeIsScaled) {
 }
 
 TEST_F(Effects, RewindRunsTheEffectBackwards) {
-    Ref<SceneObject> fx = Effect({{2.0f, false}});
-    Ref<ParticleSpawner> holder = ParticleSpawner::Spawn(fx, parent->Transform(), Vector3::Zero(), 5.0f, false);
+    Ref<SceneObject> fx = Effect({{2.0f, false}}, "Spark", 5.0f);
+    Ref<ParticleSpawner> holder = ParticleSpawner::Spawn(fx, parent->Transform(), Vector3::Zero(), 8.0f, false);
     holder->Rewind = true;
     holder->Play();
     Ref<RewindParticle> rewind = holder->Instance->GetComponent<RewindParticle>();
     ASSERT_TRUE(rewind);
-    EXPECT_FLOAT_EQ(rewind->StartTime(), 2.0f);
+    EXPECT_FLOAT_EQ(rewind->StartTime(), 5.0f) << "emission for 2 s, then the last particles live 5 s";
     Ref<ParticleSystem> ps = holder->Particles[0];
     Run(0.01f, 0.01f);
+    EXPECT_NEAR(ps->ParticleCount(), 20, 1) << "the state at 5 s";
+    Run(2.99f, 0.01f);
     EXPECT_NEAR(ps->ParticleCount(), 20, 1) << "the state at 2 s";
-    Run(0.99f, 0.01f);
+    Run(1.0f, 0.01f);
     EXPECT_NEAR(ps->ParticleCount(), 10, 1) << "about the state at 1 s";
     Run(1.1f);
     EXPECT_EQ(ps->ParticleCount(), 0);
+}
+
+TEST_F(Effects, DurationCountsStartDelayAndParticleLifetime) {
+    struct Case {
+        const char* name;
+        float rate;      // 0: bursts only
+        float expected;  // start delay + the longer of duration and the longest lifetime
+    };
+    const Case cases[] = {{"emitting", 10.0f, 3.5f}, {"bursts only", 0.0f, 2.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<SceneObject> fx = Effect({{3.0f, false}}, c.name);
+        Ref<ParticleSystem> ps = fx->GetComponentInChildren<ParticleSystem>(true);
+        ps->Main().StartDelay = 0.5f;
+        ps->Main().StartLifetime = Engine::MinMaxCurve(1.0f, 2.0f);
+        ps->Emission().RateOverTime = c.rate;
+        Ref<ParticleSpawner> holder = ParticleSpawner::Spawn(fx, parent->Transform(), Vector3::Zero());
+        EXPECT_FLOAT_EQ(holder->ParticleDuration, c.expected);
+        // The effect stays until its last particle can have died, plus 0.1 s.
+        Run(c.expected + 0.05f);
+        EXPECT_TRUE(holder->SceneObject()->ActiveSelf());
+        Run(0.1f);
+        EXPECT_TRUE(Parked(holder->SceneObject()));
+    }
 }
 
 }  // namespace

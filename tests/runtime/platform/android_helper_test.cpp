@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -221,12 +222,24 @@ TEST_F(AndroidHelperTest, BridgeFailuresReachTheCaller) {
     EXPECT_THROW(AndroidHelper("com.Veko.SDK.Missing", "getInstance"), AndroidJavaException);
     EXPECT_THROW(AndroidHelper(PluginName, "noSuchFactory"), AndroidJavaException);
     // The stand-in bridge refuses a null where an object is asked for.
-    EXPECT_THROW(AndroidHelper(PluginName, "getNothing"), AndroidJavaException);
 
     AndroidHelper helper(PluginName, "getInstance");
     EXPECT_THROW(helper.Invoke("noSuchMethod"), AndroidJavaException);
     EXPECT_THROW(helper.Invoke("fail"), AndroidJavaException);
     EXPECT_THROW(helper.InvokeStatic<int32_t>("getCount"), AndroidJavaException);
+}
+
+TEST_F(AndroidHelperTest, FactoryWithoutInstanceLeavesItAbsent) {
+    std::unique_ptr<AndroidHelper> helper;
+    ASSERT_NO_THROW(helper = std::make_unique<AndroidHelper>(PluginName, "getNothing"));
+    EXPECT_EQ(helper->JavaInstance(), nullptr);
+    ASSERT_NE(helper->JavaClass(), nullptr);
+    EXPECT_THROW(helper->Invoke("init"), Engine::NullReferenceException);
+    EXPECT_THROW(helper->Invoke<String>("getName"), Engine::NullReferenceException);
+    EXPECT_THROW(helper->Invoke("report", std::vector<String>{"a"}), Engine::NullReferenceException);
+    EXPECT_TRUE(Seen.Calls.empty());
+    // A factory answering something that is no object is still the bridge's error.
+    EXPECT_THROW(AndroidHelper(PluginName, "version"), AndroidJavaException);
 }
 
 TEST_F(AndroidHelperTest, AbsentInstanceIsANullReference) {

@@ -243,14 +243,16 @@ TEST_F(NamedPools, SetParentAffectsOnlyLaterTemplates) {
 TEST_F(NamedPools, ClearWithoutDestroyForgetsPoolsAndStopsTheirTicks) {
     Ref<PoolManager> manager = PoolManager::Ins();
     EntityPool* old = &Game();
+    const std::weak_ptr<EntityPool> oldPool = old->weak_from_this();  // its address may be reused
     old->MaxPrefabs(1);
     auto a = old->Spawn(prefab), b = old->Spawn(prefab);
     manager->Clear(false);
     Frame();
     EXPECT_TRUE(a);
     EXPECT_TRUE(b) << "the old pool is no longer ticked";
+    EXPECT_TRUE(oldPool.expired());
     EntityPool& fresh = Game();
-    EXPECT_NE(&fresh, old);
+    EXPECT_EQ(fresh.MaxPrefabs(), -1) << "a new pool";
     EXPECT_EQ(fresh.PoolListDic().Count(), 0);
     int holders = 0;
     for (int i = 0; i < manager->Transform()->ChildCount(); ++i)

@@ -77,3 +77,26 @@ TEST_F(DeviceShapeTest, AspectRatioOfAZeroHeightIsRefusedInsteadOfSearchingForev
 }
 
 }  // namespace
+
+namespace Veko::Util {
+namespace {
+TEST(DevicePlatformTest, AppleAndEditorPlatforms) {
+    using Engine::RuntimePlatform;
+    struct Case {
+        RuntimePlatform Platform;
+        bool Apple, Editor;
+    };
+    const Case cases[] = {
+        {RuntimePlatform::IPhonePlayer, true, false}, {RuntimePlatform::OSXPlayer, true, false},
+        {RuntimePlatform::OSXEditor, true, true},     {RuntimePlatform::TvOS, true, false},
+        {RuntimePlatform::Android, false, false},     {RuntimePlatform::LinuxEditor, false, true},
+        {RuntimePlatform::WindowsEditor, false, true}, {RuntimePlatform::WindowsPlayer, false, false},
+        {RuntimePlatform::WebGLPlayer, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeviceUtil::Detail::IsApple(c.Platform), c.Apple) << static_cast<int>(c.Platform);
+        EXPECT_EQ(DeviceUtil::Detail::IsEditor(c.Platform), c.Editor) << static_cast<int>(c.Platform);
+    }
+}
+}  // namespace
+}  // namespace Veko::Util

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+
+#include "framework/runtime/util/file_util.h"
+#include "platform/lang/reflection_registration.h"
 
 #include "platform/lang/regex.h"
 
@@ -127,6 +131,47 @@ TEST_F(RandUtilTest, DateTimesBetweenBounds) {
     Script({}, {0.5});
     Engine::DateTime a(2000, 1, 1), b(2000, 1, 3);
     EXPECT_EQ(RandUtil::RandDateTime(a, b), Engine::DateTime(2000, 1, 2));
+}
+
+}  // namespace
+}  // namespace Veko::Util
+
+namespace Veko::Util {
+namespace {
+enum class Shade : int32_t { Light = 1, Dark = 5, Pale = 1, Deep = 9 };
+}  // namespace
+}  // namespace Veko::Util
+
+RTTR_REGISTRATION {
+    using namespace rttr;
+    using Veko::Util::Shade;
+    registration::enumeration<Shade>("RandUtilTest.Shade")(value("Light", Shade::Light), value("Dark", Shade::Dark),
+                                                           value("Pale", Shade::Pale), value("Deep", Shade::Deep));
+}
+
+namespace Veko::Util {
+namespace {
+
+TEST_F(RandUtilTest, RandEnumDrawsEachDefinedValueEvenly) {
+    RandUtil::SetRandSeed(11);
+    std::map<int32_t, int> counts;
+    for (int i = 0; i < 3000; ++i) ++counts[static_cast<int32_t>(RandUtil::RandEnum<Shade>())];
+    // Light and Pale are one value: three values, each about a third.
+    ASSERT_EQ(counts.size(), 3u);
+    for (int32_t v : {1, 5, 9}) {
+        EXPECT_GT(counts[v], 850) << v;
+        EXPECT_LT(counts[v], 1150) << v;
+    }
+    // Draws come from the shared generator: the scripted index picks the value.
+    Script({2});
+    EXPECT_EQ(RandUtil::RandEnum<Shade>(), Shade::Deep);
+    Script({0});
+    EXPECT_EQ(RandUtil::RandEnum<FileType>(), FileType::Picture);
+}
+
+TEST_F(RandUtilTest, RandEnumNeedsRegisteredMembers) {
+    enum class Unregistered { A, B };
+    EXPECT_THROW(RandUtil::RandEnum<Unregistered>(), Engine::InvalidOperationException);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ class SerializeUtilTest : public testing::Test {
 protected:
     void SetUp() override { std::filesystem::remove(path_.ToUtf8()); }
     void TearDown() override { std::filesystem::remove(path_.ToUtf8()); }
-    String path_ = String("serialize_util_test.bin");
+    // One file per test: ctest runs the tests of this binary side by side in one folder.
+    String path_ = String("serialize_util_") + String(testing::UnitTest::GetInstance()->current_test_info()->name()) + String(".bin");
 };
 
 TEST_F(SerializeUtilTest, ReadsBackWhatItWrote) {

@@ -1,4 +1,4 @@
-#include "framework/runtime/util/type_caches.h"
+#include "platform/lang/type_caches.h"
 
 #include <algorithm>
 
@@ -36,6 +36,32 @@ rttr::type Assembly::GetType(const Engine::String& fullName) const {
     rttr::type t = Engine::Reflection::FindType(fullName);
     if (!t.is_valid() || AssemblyOf(t).get() != this) return rttr::type::get_by_name("");
     return t;
+}
+
+Engine::String Assembly::Name() const {
+    const std::u16string_view full = fullName_.View();
+    const std::size_t end = full.find_first_of(u", ");
+    return Engine::String(full.substr(0, end == std::u16string_view::npos ? full.size() : end));
+}
+
+namespace {
+// A type given a name by a registration (dotted, as "Veko.Data.Json.JsonWriter"), not one RTTR
+// only met through a template or a pointer and named after the compiler's spelling.
+bool IsRegisteredType(const rttr::type& t) {
+    if (!(t.is_class() || t.is_enumeration()) || t.is_wrapper() || t.is_pointer() || t.is_array() ||
+        t.is_template_instantiation())
+        return false;
+    const rttr::string_view name = t.get_name();
+    return !name.empty() && std::string_view(name.data(), name.size()).find_first_of(":<> *&") == std::string_view::npos;
+}
+}  // namespace
+
+std::vector<rttr::type> Assembly::GetTypes() const {
+    if (!isDefault_) return types_;
+    std::vector<rttr::type> found;
+    for (const rttr::type& t : rttr::type::get_types())
+        if (IsRegisteredType(t) && AssemblyOf(t).get() == this) found.push_back(t);
+    return found;
 }
 
 bool Assembly::Contains(const rttr::type& type) const {
