@@ -1,8 +1,10 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/engine/scene_object.h"
+#include "platform/lang/exceptions.h"
 #include "platform/render/camera.h"
 #include "platform/render/shader.h"
 
@@ -100,12 +102,40 @@ void Renderer::Materials(std::vector<Ref<Engine::Material>> value) {
     owned_.assign(materials_.size(), true);
 }
 
+void Renderer::CheckSlot(int32_t materialIndex) const {
+    if (materialIndex < 0 || static_cast<size_t>(materialIndex) >= materials_.size())
+        throw IndexOutOfRangeException("Material index " + std::to_string(materialIndex) + " is outside the " +
+                                       std::to_string(materials_.size()) + " materials of the renderer.");
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int32_t materialIndex) {
+    CheckSlot(materialIndex);
+    const auto slot = static_cast<size_t>(materialIndex);
+    if (slot >= slotBlocks_.size()) slotBlocks_.resize(slot + 1);
+    slotBlocks_[slot] = block;
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int32_t materialIndex) const {
+    CheckSlot(materialIndex);
+    const auto slot = static_cast<size_t>(materialIndex);
+    if (slot < slotBlocks_.size())
+        block = slotBlocks_[slot];
+    else
+        block.Clear();
+}
+
+bool Renderer::HasPropertyBlock() const {
+    return !block_.IsEmpty() ||
+           std::any_of(slotBlocks_.begin(), slotBlocks_.end(), [](const auto& b) { return !b.IsEmpty(); });
+}
+
 Color Renderer::DrawColor() const {
     static const int32_t colorId = Shader::PropertyToID("_Color");
     Color c = Color::White();
     if (Engine::Material* m = SharedMaterial().Get())
         if (m->HasProperty(colorId) && m->Properties().FindColor(colorId, c)) {}
     block_.Properties().FindColor(colorId, c);
+    if (!slotBlocks_.empty()) slotBlocks_[0].Properties().FindColor(colorId, c);
     return c;
 }
 

@@ -36,7 +36,12 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     // Copies the renderer's block into `block` (emptied when the renderer has none).
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
-    bool HasPropertyBlock() const { return !block_.IsEmpty(); }
+    // A block for one material slot, drawn on top of the renderer-wide block for that slot only.
+    // IndexOutOfRangeException for a slot outside the materials.
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int32_t materialIndex);
+    void GetPropertyBlock(MaterialPropertyBlock& block, int32_t materialIndex) const;
+    // The renderer-wide block or any slot's block holds values.
+    bool HasPropertyBlock() const;
 
     String SortingLayerName() const { return sortingLayerName_; }
     void SortingLayerName(const String& value) { sortingLayerName_ = value; }
@@ -66,7 +71,9 @@ private:
     void DropInstances();
     std::vector<Ref<Engine::Material>> materials_;
     std::vector<bool> owned_;  // per slot: the material is this renderer's instance
+    void CheckSlot(int32_t materialIndex) const;
     MaterialPropertyBlock block_;
+    std::vector<MaterialPropertyBlock> slotBlocks_;  // grown on first per-slot write
     String sortingLayerName_ = "Default";
     int32_t sortingLayerId_ = 0;
     int32_t sortingOrder_ = 0;

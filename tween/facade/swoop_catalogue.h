@@ -14,6 +14,7 @@
 #include "platform/math/vector3.h"
 #include "tween/engine/swoop_manager.h"
 #include "tween/facade/swoop.h"
+#include "tween/tweeners/material/material_tweeners.h"
 #include "tween/tweeners/scene/scene_tweeners.h"
 #include "tween/tweeners/value/value_tweeners.h"
 
@@ -73,10 +74,10 @@ std::shared_ptr<T> Gradient(const TargetOf<T>& target, std::shared_ptr<Engine::G
     tweener->SetGradient(std::move(gradient));
     return tweener;
 }
-// Shape F.
+// The tail of shapes F, M and N: the start (read from the target without from), the end, the
+// duration, and the play.
 template <class T>
-std::shared_ptr<T> TargetLess(const ValueOf<T>* from, ValueArg<T> to, float duration) {
-    auto tweener = Create<T>();
+std::shared_ptr<T> FromToPlay(const std::shared_ptr<T>& tweener, const ValueOf<T>* from, ValueArg<T> to, float duration) {
     if (from)
         tweener->SetFrom(*from);
     else
@@ -84,6 +85,11 @@ std::shared_ptr<T> TargetLess(const ValueOf<T>* from, ValueArg<T> to, float dura
     tweener->SetTo(to);
     TweenerExtension::SetDuration(tweener, duration);
     return TweenerExtension::Play(tweener, true);
+}
+// Shape F.
+template <class T>
+std::shared_ptr<T> TargetLess(const ValueOf<T>* from, ValueArg<T> to, float duration) {
+    return FromToPlay(Create<T>(), from, to, duration);
 }
 template <class T>
 std::shared_ptr<T> TargetLessGradient(std::shared_ptr<Engine::Gradient> gradient, float duration) {
@@ -134,6 +140,179 @@ std::shared_ptr<T> TargetLessGradient(std::shared_ptr<Engine::Gradient> gradient
 #define VEKO_MIREL_GROUP(Name, TargetT, T, Shape) VEKO_MIREL_SHAPE_##Shape(Name, TargetT, T)
 VEKO_MIREL_SWOOP_GROUPS(VEKO_MIREL_GROUP)
 #undef VEKO_MIREL_GROUP
+
+// Groups with class setters, name, target type, tweener, shape. SLOT: a renderer's material slot
+// and shader property (C and D, slot 0 without materialIndex); SLOTE adds the gradient form;
+// NAMED: a material's shader property (C and D); NAMEDE adds the gradient form; M: a component's
+// member by name; L: the material blends (LSLOT with a renderer's slot).
+#define VEKO_MIREL_SWOOP_SETTING_GROUPS(X)                                      \
+    X(Alpha, Engine::Renderer, TweenMaterialPropertyAlpha, SLOT)                \
+    X(Color, Engine::Renderer, TweenMaterialPropertyColor, SLOTE)               \
+    X(Float, Engine::Renderer, TweenMaterialPropertyFloat, SLOT)                \
+    X(Vector4, Engine::Renderer, TweenMaterialPropertyVector4, SLOT)            \
+    X(Alpha, Engine::Material, TweenMaterialAlpha, NAMED)                       \
+    X(Color, Engine::Material, TweenMaterialColor, NAMEDE)                      \
+    X(Float, Engine::Material, TweenMaterialFloat, NAMED)                       \
+    X(Offset, Engine::Material, TweenMaterialOffset, NAMED)                     \
+    X(Tilling, Engine::Material, TweenMaterialTilling, NAMED)                   \
+    X(Vector4, Engine::Material, TweenMaterialVector4, NAMED)                   \
+    X(Property, Engine::Component, TweenPropertyBoolean, M)                     \
+    X(Property, Engine::Component, TweenPropertyColor, M)                       \
+    X(Property, Engine::Component, TweenPropertyFloat, M)                       \
+    X(Property, Engine::Component, TweenPropertyInteger, M)                     \
+    X(Property, Engine::Component, TweenPropertyQuaternion, M)                  \
+    X(Property, Engine::Component, TweenPropertyRect, M)                        \
+    X(Property, Engine::Component, TweenPropertyString, M)                      \
+    X(Property, Engine::Component, TweenPropertyVector2, M)                     \
+    X(Property, Engine::Component, TweenPropertyVector3, M)                     \
+    X(Property, Engine::Component, TweenPropertyVector4, M)                     \
+    X(Properties, Engine::Renderer, TweenMaterialProperties, LSLOT)                 \
+    X(Properties, Engine::Material, TweenMaterial, L)
+
+namespace Detail {
+
+// Shape C: the settings go in before the start is read, since they name what is read.
+template <class T, class Settings>
+std::shared_ptr<T> SettingsTo(const TargetOf<T>& target, ValueArg<T> to, float duration, Settings settings) {
+    auto tweener = Create<T>();
+    TweenerExtension::SetTarget(tweener, target);
+    TweenerExtension::SetDuration(tweener, duration);
+    settings(*tweener);
+    tweener->SetCurrent2From();
+    tweener->SetTo(to);
+    return TweenerExtension::Play(tweener, true);
+}
+// Shape D: no sample happens before the settings are in place.
+template <class T, class Settings>
+std::shared_ptr<T> SettingsFromTo(const TargetOf<T>& target, ValueArg<T> from, ValueArg<T> to, float duration,
+                                  Settings settings) {
+    auto tweener = Play<T>(target, from, to, duration);
+    settings(*tweener);
+    return tweener;
+}
+// The material gradient forms.
+template <class T, class Settings>
+std::shared_ptr<T> SettingsGradient(const TargetOf<T>& target, std::shared_ptr<Engine::Gradient> gradient, float duration,
+                                    Settings settings) {
+    auto tweener = Create<T>();
+    TweenerExtension::SetTarget(tweener, target);
+    settings(*tweener);
+    tweener->SetColorMode(ColorMode::Gradient);
+    tweener->SetGradient(std::move(gradient));
+    TweenerExtension::SetDuration(tweener, duration);
+    return TweenerExtension::Play(tweener, true);
+}
+inline auto Slot(int32_t materialIndex, const Engine::String& propertyName) {
+    return [=](auto& tweener) {
+        tweener.MaterialData->Index = materialIndex;
+        tweener.MaterialData->Property = propertyName;
+    };
+}
+inline auto Named(const Engine::String& propertyName) {
+    return [=](auto& tweener) { tweener.Property = propertyName; };
+}
+// Shape M.
+template <class T>
+std::shared_ptr<T> Member(const TargetOf<T>& target, const Engine::String& propertyName, const ValueOf<T>* from,
+                          ValueArg<T> to, float duration) {
+    auto tweener = Create<T>();
+    TweenerExtension::SetTarget(tweener, target);
+    tweener->PropertyData->Property = propertyName;
+    return FromToPlay(tweener, from, to, duration);
+}
+// Shape L; a material target has no slot.
+template <class T>
+std::shared_ptr<T> Blend(const TargetOf<T>& target, int32_t materialIndex, float from, float to,
+                         Engine::Ref<Engine::Material> startMaterial, Engine::Ref<Engine::Material> endMaterial,
+                         float duration) {
+    auto tweener = Create<T>();
+    TweenerExtension::SetTarget(tweener, target);
+    if constexpr (requires { tweener->MaterialIndex; }) tweener->MaterialIndex = materialIndex;
+    tweener->Start = std::move(startMaterial);
+    tweener->End = std::move(endMaterial);
+    tweener->SetFrom(from);
+    tweener->SetTo(to);
+    TweenerExtension::SetDuration(tweener, duration);
+    return TweenerExtension::Play(tweener, true);
+}
+
+}  // namespace Detail
+
+#define VEKO_MIREL_TARGET(TargetT) const Engine::Ref<TargetT>& target
+#define VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, Params, Settings)                                            \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), VEKO_MIREL_UNPAREN Params, Detail::ValueArg<T> to, \
+                                   float duration) {                                                          \
+        return Detail::SettingsTo<T>(target, to, duration, Settings);                                         \
+    }                                                                                                         \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), VEKO_MIREL_UNPAREN Params, Detail::ValueArg<T> from, \
+                                   Detail::ValueArg<T> to, float duration) {                                  \
+        return Detail::SettingsFromTo<T>(target, from, to, duration, Settings);                               \
+    }
+#define VEKO_MIREL_SETTINGS_E(Name, TargetT, T, Params, Settings)                                             \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), VEKO_MIREL_UNPAREN Params,                    \
+                                   std::shared_ptr<Engine::Gradient> gradient, float duration) {              \
+        return Detail::SettingsGradient<T>(target, std::move(gradient), duration, Settings);                  \
+    }
+#define VEKO_MIREL_UNPAREN(...) __VA_ARGS__
+#define VEKO_MIREL_SHAPE_SLOT(Name, TargetT, T)                                                          \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (int32_t materialIndex, const Engine::String& propertyName), \
+                           Detail::Slot(materialIndex, propertyName))                                    \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (const Engine::String& propertyName), Detail::Slot(0, propertyName))
+#define VEKO_MIREL_SHAPE_SLOTE(Name, TargetT, T)                                                         \
+    VEKO_MIREL_SHAPE_SLOT(Name, TargetT, T)                                                              \
+    VEKO_MIREL_SETTINGS_E(Name, TargetT, T, (int32_t materialIndex, const Engine::String& propertyName),  \
+                          Detail::Slot(materialIndex, propertyName))                                     \
+    VEKO_MIREL_SETTINGS_E(Name, TargetT, T, (const Engine::String& propertyName), Detail::Slot(0, propertyName))
+#define VEKO_MIREL_SHAPE_NAMED(Name, TargetT, T) \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (const Engine::String& propertyName), Detail::Named(propertyName))
+#define VEKO_MIREL_SHAPE_NAMEDE(Name, TargetT, T)  \
+    VEKO_MIREL_SHAPE_NAMED(Name, TargetT, T)       \
+    VEKO_MIREL_SETTINGS_E(Name, TargetT, T, (const Engine::String& propertyName), Detail::Named(propertyName))
+#define VEKO_MIREL_SHAPE_M(Name, TargetT, T)                                                                  \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), const Engine::String& propertyName,            \
+                                   Detail::ValueArg<T> to, float duration) {                                  \
+        return Detail::Member<T>(target, propertyName, nullptr, to, duration);                               \
+    }                                                                                                         \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), const Engine::String& propertyName,            \
+                                   Detail::ValueArg<T> from, Detail::ValueArg<T> to, float duration) {        \
+        return Detail::Member<T>(target, propertyName, &from, to, duration);                                 \
+    }
+// Shapes L and O: the shorter forms forward with slot 0, from 0 and to 1.
+#define VEKO_MIREL_SHAPE_LSLOT(Name, TargetT, T)                                                              \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), int32_t materialIndex, float from, float to,   \
+                                   Engine::Ref<Engine::Material> startMaterial,                               \
+                                   Engine::Ref<Engine::Material> endMaterial, float duration) {               \
+        return Detail::Blend<T>(target, materialIndex, from, to, std::move(startMaterial), std::move(endMaterial), \
+                                duration);                                                                    \
+    }                                                                                                         \
+    VEKO_MIREL_SHAPE_L(Name, TargetT, T)
+#define VEKO_MIREL_SHAPE_L(Name, TargetT, T)                                                                  \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), float from, float to,                          \
+                                   Engine::Ref<Engine::Material> startMaterial,                               \
+                                   Engine::Ref<Engine::Material> endMaterial, float duration) {               \
+        return Detail::Blend<T>(target, 0, from, to, std::move(startMaterial), std::move(endMaterial), duration); \
+    }                                                                                                         \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), float to, Engine::Ref<Engine::Material> startMaterial, \
+                                   Engine::Ref<Engine::Material> endMaterial, float duration) {               \
+        return Detail::Blend<T>(target, 0, 0.0f, to, std::move(startMaterial), std::move(endMaterial), duration); \
+    }                                                                                                         \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), Engine::Ref<Engine::Material> startMaterial,   \
+                                   Engine::Ref<Engine::Material> endMaterial, float duration) {               \
+        return Detail::Blend<T>(target, 0, 0.0f, 1.0f, std::move(startMaterial), std::move(endMaterial), duration); \
+    }
+#define VEKO_MIREL_GROUP(Name, TargetT, T, Shape) VEKO_MIREL_SHAPE_##Shape(Name, TargetT, T)
+VEKO_MIREL_SWOOP_SETTING_GROUPS(VEKO_MIREL_GROUP)
+#undef VEKO_MIREL_GROUP
+
+// A string literal names a string member, not a bool one.
+inline std::shared_ptr<TweenPropertyString> Property(VEKO_MIREL_TARGET(Engine::Component), const Engine::String& propertyName,
+                                                     const char* to, float duration) {
+    return Property(target, propertyName, Engine::String(to), duration);
+}
+inline std::shared_ptr<TweenPropertyString> Property(VEKO_MIREL_TARGET(Engine::Component), const Engine::String& propertyName,
+                                                     const char* from, const char* to, float duration) {
+    return Property(target, propertyName, Engine::String(from), Engine::String(to), duration);
+}
 
 // Shape I: a uniform scale s stands for (s, s, s).
 inline std::shared_ptr<TweenScale> Scale(const Engine::Ref<Engine::Transform>& target, float to, float duration) {

@@ -86,4 +86,39 @@ TEST_F(MaterialTest, PropertyBlockAndBlendShapes) {
     EXPECT_THROW(r->SetBlendShapeWeight(1, 1), ArgumentOutOfRangeException);
     EXPECT_THROW(r->GetBlendShapeWeight("Frown"), ArgumentException);
 }
+TEST_F(MaterialTest, PropertyBlockPerMaterialSlot) {
+    auto r = SceneObject::Create("S")->AddComponent<MeshRenderer>();
+    auto shared = Object::Create<Material>(Shader::Find("Standard"));
+    shared->Color(Color::Green());
+    r->SharedMaterials({shared, shared});
+    EXPECT_FALSE(r->HasPropertyBlock());
+
+    MaterialPropertyBlock block;
+    block.SetFloat("_Glossiness", 0.25f);
+    r->SetPropertyBlock(block, 1);
+    EXPECT_TRUE(r->HasPropertyBlock());
+    MaterialPropertyBlock back;
+    back.SetFloat("_Other", 1.0f);
+    r->GetPropertyBlock(back, 0);  // a slot never given a block reads empty
+    EXPECT_TRUE(back.IsEmpty());
+    r->GetPropertyBlock(back, 1);
+    EXPECT_FLOAT_EQ(back.GetFloat("_Glossiness"), 0.25f);
+    r->GetPropertyBlock(back);  // the renderer-wide block is another one
+    EXPECT_TRUE(back.IsEmpty());
+
+    // Slot 0's block is drawn over the renderer-wide one; slot 1's is not drawn in the flat colour.
+    MaterialPropertyBlock wide;
+    wide.SetColor("_Color", Color::Blue());
+    r->SetPropertyBlock(wide);
+    block.SetColor("_Color", Color::Red());
+    r->SetPropertyBlock(block, 1);
+    EXPECT_EQ(r->DrawColor(), Color::Blue());
+    r->SetPropertyBlock(block, 0);
+    EXPECT_EQ(r->DrawColor(), Color::Red());
+    EXPECT_EQ(shared->Color(), Color::Green());  // materials untouched
+
+    EXPECT_THROW(r->SetPropertyBlock(block, 2), IndexOutOfRangeException);
+    EXPECT_THROW(r->SetPropertyBlock(block, -1), IndexOutOfRangeException);
+    EXPECT_THROW(r->GetPropertyBlock(back, 2), IndexOutOfRangeException);
+}
 }  // namespace

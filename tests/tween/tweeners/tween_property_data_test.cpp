@@ -7,6 +7,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/script_component.h"
 #include "platform/lang/reflection_registration.h"
+#include "tests/tween/engine/tween_engine_fixture.h"
+#include "tween/facade/swoop_catalogue.h"
 #include "tween/tweeners/value/tween_property_data.h"
 
 namespace PropertyTests {
@@ -121,6 +123,23 @@ TEST_F(PropertyData, MissingTargetNameAndWrongType) {
     EXPECT_EQ(data.GetValue<int32_t>(AsComponent(lamp)), 3);
     data.Reset();
     EXPECT_EQ(data.Property, Engine::String(""));
+}
+
+class PropertyGroup : public TweenTests::TweenEngineFixture {};
+
+TEST_F(PropertyGroup, NamesTheMemberBeforeReadingTheStart) {
+    auto lamp = Engine::SceneObject::Create("Lamp")->AddComponent<Lamp>();
+    const Engine::Ref<Engine::Component> target = lamp;
+    auto glow = Swoop::Property(target, "Glow", 1.0f, 0.5f);
+    static_assert(std::is_same_v<decltype(glow), std::shared_ptr<TweenPropertyFloat>>);
+    EXPECT_EQ(glow->From, 0.75f);
+    auto alpha = Swoop::Property(target, "Alpha", 0.0f, 0.25f, 0.5f);
+    EXPECT_EQ(alpha->PropertyData->Property, Engine::String("Alpha"));
+    static_assert(std::is_same_v<decltype(Swoop::Property(target, "Name", "text", 1.0f)),
+                                 std::shared_ptr<TweenPropertyString>>);
+    for (int i = 0; i < 40; ++i) Engine::Host::Step(0.02f);
+    EXPECT_FLOAT_EQ(lamp->Glow(), 1.0f);
+    EXPECT_FLOAT_EQ(lamp->Alpha, 0.25f);
 }
 
 }  // namespace
