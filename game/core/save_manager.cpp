@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "framework/data/persistent/save_data.h"
+#include "game/core/level_manager.h"
 #include "game/core/settings.h"
+#include "game/world/land.h"
+#include "game/world/level.h"
 #include "platform/lang/log.h"
 
 namespace {
@@ -72,4 +75,10 @@ void SaveManager::Repair() {
         LevelIndex.Value(1);
         Repaired("level index raised to 1");
     }
+}
+
+void SaveManager::SaveSync() {
+    if (auto* levels = LevelManager::Ins.Get(); levels != nullptr && levels->Level)
+        for (const auto& land : levels->Level->LandList) land->SaveSync();
+    Data->Save();
 }
