@@ -23,14 +23,14 @@ void GameManager::Update() {
     if (CurrentPhase) CurrentPhase->UpdateImpl();
 }
 
-void GameManager::Enter(const Engine::Ref<GamePhaseHandler>& nextPhase, const std::vector<rttr::variant>& args) {
+void GameManager::Enter(const Engine::Ref<GamePhaseHandler>& nextPhase, const GameArgs& args) {
     if (CurrentPhase) CurrentPhase->Exit();
     GamePhase = nextPhase->Type();
     CurrentPhase = nextPhase;
     nextPhase->Enter(args);
 }
 
-void GameManager::Enter(GamePhaseType gamePhaseType, const std::vector<rttr::variant>& args) {
+void GameManager::Enter(GamePhaseType gamePhaseType, const GameArgs& args) {
     Enter(PhaseDic.At(gamePhaseType), args);
 }
 

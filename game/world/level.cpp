@@ -57,12 +57,12 @@ void Level::InitPlayer() {
     auto& game = *GameManager::Ins;
     game.PlayerList.clear();
     for (int32_t i = 0; i < PlayerCount; ++i) {
-        Ref<Player> player = GamePool().Spawn<Player>(game.PlayerTemplate, Trans);
+        Ref<::Player> player = GamePool().Spawn<::Player>(game.PlayerTemplate, Trans);
         player->State->Index = i;
         player->State->IsPlayer = false;
         game.PlayerList.push_back(player);
     }
-    Ref<Player> chosen = Veko::Extension::IListExtension::Random(game.PlayerList);
+    Ref<::Player> chosen = Veko::Extension::IListExtension::Random(game.PlayerList);
     chosen->State->IsPlayer = true;
     game.Player = chosen;
     for (const auto& player : game.PlayerList) player->Init();
@@ -76,7 +76,7 @@ void Level::RegisterLoading() {
         CreateLandData();
         newGame = true;
     }
-    const Ref<Level> self(this);
+    const Ref<::Level> self(this);
     UILoading::Ins->RegisterLoading(
         CountOf(rows), [self](int32_t i) { self->CreateLand(ListAt(SaveManager::Ins->Data->LandDatas, i)); },
         [self, newGame] {
