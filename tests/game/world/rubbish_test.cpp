@@ -2,6 +2,7 @@
 
 #include "game/items/item_money.h"
 #include "game/items/item_recycle_bin.h"
+#include "platform/lang/exceptions.h"
 #include "platform/lang/log.h"
 #include "platform/physics/rigidbody.h"
 #include "world_fixture.h"
@@ -153,6 +154,17 @@ TEST_F(RubbishTest, PhysicsStatesOfLyingAndTakenPieces) {
     EXPECT_FALSE(piece->Rigidbody->IsKinematic());
     EXPECT_EQ(piece->Rigidbody->CollisionDetectionMode(), Engine::CollisionDetectionMode::Discrete);
     EXPECT_EQ(piece->Rigidbody->Velocity(), Vector3::Zero());
+}
+
+TEST_F(RubbishTest, AnEmptyModelListFailsShowOutOfRange) {
+    NewGame();
+    auto setting = RubbishSetting::Ins();
+    const auto models = setting->RubbishList;
+    setting->RubbishList.clear();
+    auto piece = LandAt(0)->RubbishList.front();
+    piece->Hide();
+    EXPECT_THROW(piece->Show(), Engine::ArgumentOutOfRangeException);
+    setting->RubbishList = models;
 }
 
 TEST_F(RubbishTest, PiecesFallOntoTheLand) {

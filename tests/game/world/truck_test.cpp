@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/lang/exceptions.h"
 #include "platform/lang/log.h"
 #include "tween/engine/swoop_manager.h"
 #include "world_fixture.h"
@@ -150,6 +151,13 @@ TEST_F(TruckTest, ARouteRunsToItsEndAndTheTruckLeavesAlongMinusX) {
     EXPECT_TRUE(land->TruckList.empty());
     EXPECT_TRUE(truck->ShowRubbishList.empty());
     EXPECT_FALSE(truck->ActiveWheel);
+}
+
+TEST_F(TruckTest, ARouteOfOnePointFailsInit) {
+    auto land = PlayLand();
+    land->TruckPoints.resize(1);
+    auto truck = StandingTruck(land);
+    EXPECT_THROW(truck->Init(), Engine::ArgumentOutOfRangeException);
 }
 
 TEST_F(TruckTest, ASecondTruckWaitsAtPointZeroUntilTheFirstReachesPointTwo) {
