@@ -35,6 +35,9 @@ void Truck::Init() {
     // The route needs at least two points.
     const Ref<TruckPoint> next = ListAt(Land->TruckPoints, 1);
     Forward(next->Position() - CurrentPoint()->Position());
+    // A truck parked mid-route by a level start still lists its load, which that start parked
+    // with the rest of the "Game" pool: the models may serve others by now, so they are forgotten.
+    ShowRubbishList.clear();
     SpawnShowRubbish();
     StartRoutine(Route());
 }

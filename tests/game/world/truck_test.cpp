@@ -229,6 +229,7 @@ TEST_F(TruckTest, ARestartMidPlayLeavesOnlyTheRestoredPiecesAndNoStaleTween) {
     truck->MoveSpeed = 8;
     auto reused = again->CreateTruck();
     EXPECT_EQ(reused, truck);
+    EXPECT_EQ(reused->ShowRubbishList.size(), 6u) << "the load parked by the restart is forgotten, not unloaded later";
     const Vector3 p0 = again->TruckPoints[0]->Position(), p1 = again->TruckPoints[1]->Position();
     for (int f = 0; f < 40; ++f) {
         Step(1, 0.02f);
