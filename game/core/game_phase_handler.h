@@ -1,5 +1,5 @@
 #pragma once
-// The game's phases: handler components on the game manager's phase object, one per type.
+// The game's phases: handler components on the game manager's "Phases" object, one per type.
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +19,7 @@ enum class GamePhaseType : int32_t {
     Reward = 7,
 };
 
+// Dispatched through UEvent with no arguments; listeners bind to its values.
 enum class GameEvent : int32_t {
     Ready = 0,
     Start = 1,
@@ -28,8 +29,15 @@ enum class GameEvent : int32_t {
     UpgradeBox = 5,
 };
 
+enum class GameResult : int32_t {
+    None = -1,
+    Win = 1,
+    Lose = 2,
+};
+
 using GameArgs = std::vector<rttr::variant>;
 
+// The eight handlers share Ins: the last created one.
 class GamePhaseHandler : public GameEntity<GamePhaseHandler> {
 public:
     virtual GamePhaseType Type() const = 0;

@@ -1,11 +1,14 @@
 #pragma once
-// The player's run-time flags and numbers.
+// Stand-in: the player's state as the play phase reads it.
 #include <cstdint>
 
-#include "game/player/player_base.h"
+#include "game/core/game_entity.h"
 
-class PlayerState : public PlayerBase {
+class PlayerState : public GameEntity<> {
 public:
     int32_t Index = 0;
     bool IsPlayer = false;
+    int32_t Hp = 0;
+    int32_t Point = 0;
+    bool PointChanged = false;
 };

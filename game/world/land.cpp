@@ -16,6 +16,7 @@
 #include "game/world/truck.h"
 #include "game/world/truck_point.h"
 #include "platform/lang/collections.h"
+#include "platform/lang/exceptions.h"
 #include "platform/lang/format.h"
 #include "platform/lang/log.h"
 
@@ -27,6 +28,11 @@ constexpr int32_t RestoreBatch = 50;
 
 const std::vector<Ref<Land>>& CurrentLands() { return LevelManager::Ins->Level->LandList; }
 }  // namespace
+
+const LandData& Land::Row() const {
+    if (!Data) throw NullReferenceException("The land has no saved row yet: Init(data) gives it one.");
+    return *Data;
+}
 
 int32_t Land::Cost() const { return UnLockCost.GetIntValue({static_cast<float>(Index())}); }
 

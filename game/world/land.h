@@ -49,8 +49,9 @@ public:
 
     // The unlock price for this land's index, rounded half to even.
     int32_t Cost() const;
-    int32_t Index() const { return Data->Index; }
-    bool Lock() const { return Data->Lock; }
+    // NullReferenceException before Init has given the land its row.
+    int32_t Index() const { return Row().Index; }
+    bool Lock() const { return Row().Lock; }
     Engine::Ref<Land> BeforeLand() const;
     Engine::Ref<Land> AfterLand() const;
     Engine::Vector3 GetPosition(int32_t index) const { return {0.0f, 0.0f, -Size.Z * static_cast<float>(index)}; }
@@ -80,6 +81,7 @@ public:
     static constexpr int32_t MaxFreeSpotTries = 100;
 
 private:
+    const LandData& Row() const;
     void UpdateTruckSpawn();
     bool InItemRange(Engine::Vector3 position) const;
 
