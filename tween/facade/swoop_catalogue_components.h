@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tween/facade/swoop_catalogue.h"
+#include "tween/tweeners/scene/component_tweeners.h"
 #include "tween/tweeners/ui/ui_tweeners.h"
 
 namespace Veko::Mirel::Swoop {
@@ -54,7 +55,37 @@ namespace Veko::Mirel::Swoop {
     X(TextTyper, Engine::Text, TweenTextTyper, RICH)                                     \
     X(FormatNumber, Engine::Text, TweenTextFormatNumber, FORMAT)                         \
     X(ColorBlock, Engine::Selectable, TweenSelectableColorBlock, COLORBLOCK)             \
-    X(Location, Engine::RectTransform, TweenRectTransformLocation, K)
+    X(Location, Engine::RectTransform, TweenRectTransformLocation, K)                    \
+    X(Anchor, Engine::RectTransform, TweenAnchor, AB)                                    \
+    X(AnchorMax, Engine::RectTransform, TweenAnchorMax, AB)                              \
+    X(AnchorMin, Engine::RectTransform, TweenAnchorMin, AB)                              \
+    X(AnchoredPosition, Engine::RectTransform, TweenAnchoredPosition, AB)                \
+    X(AnchoredPosition3D, Engine::RectTransform, TweenAnchoredPosition3D, AB)            \
+    X(Pitch, Engine::AudioSource, TweenAudioSourcePitch, AB)                             \
+    X(Volume, Engine::AudioSource, TweenAudioSourceVolume, AB)                           \
+    X(Enabled, Engine::Behaviour, TweenBehaviourEnabled, AB)                             \
+    X(Active, Engine::SceneObject, TweenSceneObjectActive, AB)                           \
+    X(Aspect, Engine::Camera, TweenCameraAspect, AB)                                     \
+    X(Color, Engine::Camera, TweenCameraColor, ABE)                                      \
+    X(FarClipPlane, Engine::Camera, TweenCameraFarClipPlane, AB)                         \
+    X(FieldOfView, Engine::Camera, TweenCameraFieldOfView, AB)                           \
+    X(NearClipPlane, Engine::Camera, TweenCameraNearClipPlane, AB)                       \
+    X(Orthographic, Engine::Camera, TweenCameraOrthographicSize, AB)                     \
+    X(Viewport, Engine::Camera, TweenCameraViewportRect, AB)                             \
+    X(AmbientLightColor, void, TweenAmbientLightColor, FE)                               \
+    X(TimeScale, void, TweenTimeScale, F)                                                \
+    X(AnimatorParameter, Engine::Animator, TweenAnimatorParameterBool, PARAMETER)        \
+    X(AnimatorParameter, Engine::Animator, TweenAnimatorParameterFloat, PARAMETER)       \
+    X(AnimatorParameter, Engine::Animator, TweenAnimatorParameterInteger, PARAMETER)     \
+    X(AnimatorTrigger, Engine::Animator, TweenAnimatorParameterTrigger, PARAMETER)       \
+    X(NormalizedTime, Engine::Animation, TweenAnimationNormalizedTime, CLIP)             \
+    X(Time, Engine::Animation, TweenAnimationTime, CLIP)                                 \
+    X(LayerWeight, Engine::Animator, TweenAnimatorLayerWeight, LAYER)                    \
+    X(NormalizedTime, Engine::Animator, TweenAnimatorNormalizedTime, STATE)              \
+    X(Time, Engine::Animator, TweenAnimatorTime, STATE)                                  \
+    X(Property, Engine::AudioMixer, TweenAudioMixerProperty, MIXER)                      \
+    X(Volume, Engine::AudioMixer, TweenAudioMixerVolume, VOLUME)                         \
+    X(BlendShapeWeight, Engine::SkinnedMeshRenderer, TweenBlendShapeWeight, BLENDSHAPE)
 
 // Shapes C and D with the rich-text flag last (the text groups).
 #define VEKO_MIREL_SHAPE_RICH(Name, TargetT, T)                                                                     \
@@ -83,6 +114,39 @@ namespace Veko::Mirel::Swoop {
         tweener->SetCurrent2From();                                                                           \
         return tweener;                                                                                       \
     }
+
+#define VEKO_MIREL_SHAPE_PARAMETER(Name, TargetT, T)                                       \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (const Engine::String& parameter), \
+                           [=](auto& t) { t.SetParameter(parameter); })
+#define VEKO_MIREL_SHAPE_CLIP(Name, TargetT, T)                                       \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (const Engine::String& clipName), \
+                           [=](auto& t) { t.SetClip(clipName); })
+#define VEKO_MIREL_SHAPE_LAYER(Name, TargetT, T)                                \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (int32_t layerIndex), \
+                           [=](auto& t) { t.SetLayerIndex(layerIndex); })
+// The animator state groups take no fade time: 0.
+#define VEKO_MIREL_SHAPE_STATE(Name, TargetT, T)                                                                 \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (int32_t layerIndex, const Engine::String& clipName),               \
+                           [=](auto& t) { t.SetLayerIndex(layerIndex).SetState(clipName).SetFadeTime(0.0f); }) \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (const Engine::String& clipName),                                   \
+                           [=](auto& t) { t.SetLayerIndex(0).SetState(clipName).SetFadeTime(0.0f); })
+// Shape N.
+#define VEKO_MIREL_SHAPE_MIXER(Name, TargetT, T)                                          \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (const Engine::String& propertyName), \
+                           [=](auto& t) { t.SetProperty(propertyName); })
+// Shape N; without a group the "Master" group.
+#define VEKO_MIREL_SHAPE_VOLUME(Name, TargetT, T)                                                              \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (const Engine::String& group), [=](auto& t) { t.SetGroup(group); }) \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), Detail::ValueArg<T> to, float duration) {       \
+        return Name(target, Engine::String("Master"), to, duration);                                           \
+    }                                                                                                          \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), Detail::ValueArg<T> from, Detail::ValueArg<T> to, \
+                                   float duration) {                                                           \
+        return Name(target, Engine::String("Master"), from, to, duration);                                     \
+    }
+#define VEKO_MIREL_SHAPE_BLENDSHAPE(Name, TargetT, T)                                \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (int32_t blendShapeIndex), \
+                           [=](auto& t) { t.SetBlendShapeIndex(blendShapeIndex); })
 
 #define VEKO_MIREL_GROUP(Name, TargetT, T, Shape) VEKO_MIREL_SHAPE_##Shape(Name, TargetT, T)
 VEKO_MIREL_SWOOP_COMPONENT_GROUPS(VEKO_MIREL_GROUP)
