@@ -7,6 +7,7 @@
 
 #include "tween/facade/swoop_catalogue.h"
 #include "tween/tweeners/scene/component_tweeners.h"
+#include "tween/tweeners/special/special_tweeners.h"
 #include "tween/tweeners/ui/ui_tweeners.h"
 
 namespace Veko::Mirel::Swoop {
@@ -74,6 +75,7 @@ namespace Veko::Mirel::Swoop {
     X(Viewport, Engine::Camera, TweenCameraViewportRect, AB)                             \
     X(AmbientLightColor, void, TweenAmbientLightColor, FE)                               \
     X(TimeScale, void, TweenTimeScale, F)                                                \
+    X(Gravity, void, TweenGravity, F)                                                    \
     X(AnimatorParameter, Engine::Animator, TweenAnimatorParameterBool, PARAMETER)        \
     X(AnimatorParameter, Engine::Animator, TweenAnimatorParameterFloat, PARAMETER)       \
     X(AnimatorParameter, Engine::Animator, TweenAnimatorParameterInteger, PARAMETER)     \
@@ -151,5 +153,55 @@ namespace Veko::Mirel::Swoop {
 #define VEKO_MIREL_GROUP(Name, TargetT, T, Shape) VEKO_MIREL_SHAPE_##Shape(Name, TargetT, T)
 VEKO_MIREL_SWOOP_COMPONENT_GROUPS(VEKO_MIREL_GROUP)
 #undef VEKO_MIREL_GROUP
+
+// Shape J: a shake from 0 to 1, then its settings.
+namespace Detail {
+inline std::shared_ptr<TweenShake> Shaking(const Engine::Ref<Engine::Transform>& target, float duration) {
+    return Play<TweenShake>(target, 0.0f, 1.0f, duration);
+}
+template <class Amount>
+std::shared_ptr<TweenShake> ShakeParts(const Engine::Ref<Engine::Transform>& target, ShakeMode shakeMode, Amount shakePosition,
+                                       Amount shakeRotation, Amount shakeScale, int32_t shakeCount, float duration) {
+    auto tweener = Shaking(target, duration);
+    tweener->SetShakeMode(shakeMode);
+    tweener->SetShakePosition(shakePosition).SetShakeRotation(shakeRotation).SetShakeScale(shakeScale);
+    tweener->SetShakeCount(shakeCount);
+    return tweener;
+}
+}  // namespace Detail
+
+// The caller's shake data itself, shared; position, rotation and scale all shake.
+inline std::shared_ptr<TweenShake> Shake(const Engine::Ref<Engine::Transform>& target, std::shared_ptr<TweenShakeData> shakeData,
+                                         float duration) {
+    auto tweener = Detail::Shaking(target, duration);
+    tweener->SetShakeData(std::move(shakeData));
+    tweener->SetAxis(true, true, true);
+    return tweener;
+}
+inline std::shared_ptr<TweenShake> Shake(const Engine::Ref<Engine::Transform>& target, ShakeMode shakeMode,
+                                         Engine::Vector3 shakePosition, Engine::Vector3 shakeRotation,
+                                         Engine::Vector3 shakeScale, int32_t shakeCount, float duration) {
+    return Detail::ShakeParts(target, shakeMode, shakePosition, shakeRotation, shakeScale, shakeCount, duration);
+}
+inline std::shared_ptr<TweenShake> Shake(const Engine::Ref<Engine::Transform>& target, ShakeMode shakeMode, float shakePosition,
+                                         float shakeRotation, float shakeScale, int32_t shakeCount, float duration) {
+    return Detail::ShakeParts(target, shakeMode, shakePosition, shakeRotation, shakeScale, shakeCount, duration);
+}
+// One part only: SetAxis with that part on, its amount, the count.
+#define VEKO_MIREL_SHAKE_PART(Name, Setter, Position, Rotation, Scale)                                            \
+    inline std::shared_ptr<TweenShake> Name(const Engine::Ref<Engine::Transform>& target, Engine::Vector3 amount,   \
+                                            int32_t shakeCount, float duration) {                                  \
+        auto tweener = Detail::Shaking(target, duration);                                                          \
+        tweener->SetAxis(Position, Rotation, Scale).Setter(amount).SetShakeCount(shakeCount);                       \
+        return tweener;                                                                                            \
+    }                                                                                                              \
+    inline std::shared_ptr<TweenShake> Name(const Engine::Ref<Engine::Transform>& target, float amount,             \
+                                            int32_t shakeCount, float duration) {                                  \
+        return Name(target, Engine::Vector3::One() * amount, shakeCount, duration);                                \
+    }
+VEKO_MIREL_SHAKE_PART(ShakePosition, SetShakePosition, true, false, false)
+VEKO_MIREL_SHAKE_PART(ShakeRotation, SetShakeRotation, false, true, false)
+VEKO_MIREL_SHAKE_PART(ShakeScale, SetShakeScale, false, false, true)
+#undef VEKO_MIREL_SHAKE_PART
 
 }  // namespace Veko::Mirel::Swoop
