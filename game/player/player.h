@@ -1,0 +1,14 @@
+#pragma once
+// Stand-in: the player as the phases call it.
+#include "game/core/game_entity.h"
+#include "game/player/player_state.h"
+
+class Player : public GameEntity<> {
+public:
+    Engine::Ref<PlayerState> State;
+
+    void Awake() override;
+    bool IsPlayer() const { return State && State->IsPlayer; }
+    // Hp 0; the user's player enters the lose phase at once (only while Gaming).
+    void Die();
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Stand-in: the level as the game manager and the level start call it.
+#include <vector>
+
+#include "game/core/game_entity.h"
+
+class Land;
+
+class Level : public GameEntity<> {
+public:
+    std::vector<Engine::Ref<Land>> LandList;
+
+    void Init();
+    void RegisterLoading();
+    Engine::Ref<Land> CreateNextLand();
+};
