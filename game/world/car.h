@@ -1,0 +1,18 @@
+#pragma once
+// The wheeled base of the trucks and the player's forklift: spins its wheels while driving.
+#include <vector>
+
+#include "game/core/game_entity.h"
+
+class Car : public GameEntity<> {
+public:
+    float WheelSpeed = 0.0f;
+    std::vector<Engine::Ref<Engine::Transform>> Wheels;
+    bool ActiveWheel = false;
+
+    void Update() override {
+        if (!ActiveWheel) return;
+        for (const auto& wheel : Wheels)
+            if (wheel) wheel->Rotate(Engine::Vector3(WheelSpeed * DeltaTime(), 0.0f, 0.0f), Engine::Space::Self);
+    }
+};
