@@ -55,14 +55,15 @@ protected:
         layers->Rubbish = Engine::LayerMask(1 << kRubbishLayer);
         layers->RubbishRecycle = Engine::LayerMask(1 << kRecycleLayer);
 
-        auto gameTemplate = Engine::SceneObject::CreateTemplate("Game");
-        auto phases = Engine::SceneObject::CreateTemplate("Phases");
-        phases->Transform()->SetParent(gameTemplate->Transform(), false);
+        auto gameObject = Make("Game");
+        auto phases = Make("Phases", gameObject);
         phases->AddComponent<GamePlay>();
         phases->AddComponent<GameWin>();
         phases->AddComponent<GameLose>();
-        gameTemplate->AddComponent<GameManager>()->PhaseHandler = phases->Transform();
-        game = Engine::Object::Instantiate(gameTemplate)->GetComponent<GameManager>();
+        game = gameObject->AddComponent<GameManager>();
+        // The scene sets the phase object before the manager is created.
+        game->PhaseHandler = phases->Transform();
+        game->Awake();
 
         levels = Make("LevelManager")->AddComponent<LevelManager>();
         levels->Level = Make("Level")->AddComponent<Level>();
