@@ -8,7 +8,9 @@
 #include "game/world/rubbish.h"
 #include "platform/engine/input.h"
 #include "platform/engine/input_source.h"
+#include "platform/engine/resources.h"
 #include "platform/lang/exceptions.h"
+#include "platform/lang/log.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace {
@@ -340,6 +342,44 @@ TEST_F(PlayerTest_, WinningKeepsTheCoinsAndEntersWinForTheUsersPlayerOnly) {
     player->Win();
     EXPECT_EQ(game->GamePhase, GamePhaseType::Win);
     EXPECT_EQ(save->Data->Coin, 90);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerTest_, TheAuthoredPlayerForkliftAndBlockTemplatesWork) {
+    Engine::Log::Capture capture;
+    playerTemplate = Engine::Resources::Load<Engine::SceneObject>("Player/Player");
+    ASSERT_TRUE(playerTemplate);
+    auto player = SpawnPlayer();
+    EXPECT_EQ(player->SceneObject()->Layer(), PlayerTest::kPlayerLayer);
+    EXPECT_FLOAT_EQ(player->Move->RunSpeed, 6.0f);
+    EXPECT_FLOAT_EQ(player->Move->RotateSpeed, 10.0f);
+    EXPECT_FLOAT_EQ(player->Control.As<PlayerControlOmnidirectional>()->CheckDistance(), 100.0f);
+    EXPECT_TRUE(player->Rigidbody && player->Rigidbody->IsKinematic());
+    ASSERT_TRUE(player->Render->HasCleaner());
+    auto cleaner = player->Render->CleanerListener;
+    EXPECT_EQ(cleaner->SceneObject()->Layer(), PlayerTest::kCleanerLayer);
+    EXPECT_EQ(cleaner->Transform()->Parent(), player->Render->Forklift->BoxTrans) << "beside the box, not in it";
+    EXPECT_GT(player->Trans->InverseTransformPoint(cleaner->Transform()->Position()).Z, 0.7f)
+        << "the trigger reaches ahead of the body (half length 0.7), so pieces are touched before being pushed";
+    auto stack = player->Render->StackList;
+    EXPECT_EQ(stack->Grid, Engine::Vector2Int(2, 2));
+    EXPECT_TRUE(stack->EnableInertia);
+    EXPECT_FLOAT_EQ(stack->MaxDistance, 2.0f);
+    EXPECT_FLOAT_EQ(stack->OffsetCurve.Evaluate(0.5f), 0.5f);
+    EXPECT_TRUE(player->Render->Forklift->BoxInstance);
+
+    auto blockTemplate = Engine::Resources::Load<Engine::SceneObject>("Block/Block_Line");
+    ASSERT_TRUE(blockTemplate);
+    auto block = Engine::Object::Instantiate(blockTemplate)->GetComponent<LevelBlock>();
+    ASSERT_TRUE(block);
+    block->Init();
+    EXPECT_FLOAT_EQ(block->Length(), 10.0f);
+    EXPECT_EQ(block->EndPosition(), Vector3(0, 0, 10));
+    EXPECT_EQ(block->Path()->TurnRange(), Vector2(-2, 2));
+    EXPECT_TRUE(capture.Messages(Engine::LogType::Error).empty());
 }
 
 }  // namespace
