@@ -19,9 +19,19 @@ using Engine::Ref;
 using Engine::Vector2;
 using Engine::Vector3;
 
+// Counts one game event while it lives; the listener goes with it.
 struct EventCounter {
-    int Count = 0;
+    explicit EventCounter(GameEvent type) : Type(type) {
+        Veko::Events::UEvent::Listen(Type, Handler);
+    }
+    ~EventCounter() { Veko::Events::UEvent::Remove(Type, Handler); }
+    EventCounter(const EventCounter&) = delete;
+    EventCounter& operator=(const EventCounter&) = delete;
     void Hit() { ++Count; }
+
+    GameEvent Type;
+    int Count = 0;
+    Engine::Delegate<void()> Handler = Engine::Delegate<void()>::Bind(this, &EventCounter::Hit);
 };
 
 class PlayerTest_ : public PlayerTest::PlayerFixture {};
@@ -282,8 +292,7 @@ TEST_F(PlayerTest_, PointsNeverFallBelowZero) {
 }
 
 TEST_F(PlayerTest_, EndingTheRunActsOnlyWhileGaming) {
-    EventCounter loses;
-    Veko::Events::UEvent::Listen(GameEvent::Lose, Engine::Delegate<void()>::Bind(&loses, &EventCounter::Hit));
+    EventCounter loses(GameEvent::Lose);
     save->Data->Coin = 50;
     auto player = SpawnPlayer();
     save->Data->Coin = 80;
