@@ -217,6 +217,18 @@ TEST_F(DragTest, NothingMovesOutsideGamingOrWithInputOff) {
     EXPECT_EQ(player->Position(), Vector3::Zero());
 }
 
+TEST_F(DragTest, TheFirstTouchDrivesLikeThePrimaryPointer) {
+    input->BeginTouch(3, Vector2(500, 500));
+    input->NextFrame().MoveTouch(3, Vector2(500, 560));
+    Frames(3);
+    EXPECT_TRUE(Control()->IsMouseDown);
+    Frames(3);
+    EXPECT_GT(player->Position().Z, 0.0f) << "screen up is world +Z";
+    input->EndTouch(3, Vector2(500, 560));
+    Frames(1);
+    EXPECT_FALSE(Control()->IsMouseDown);
+}
+
 TEST_F(DragTest, AReleaseWhileInputIsOffIsNotMissed) {
     input->PressMouse(0, Vector2(500, 500));
     input->NextFrame().MoveMouse(Vector2(560, 500));
