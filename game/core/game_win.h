@@ -1,11 +1,9 @@
 #pragma once
-#include "game/core/game_manager.h"
+// Win: camera "Finish", the win window, the Win event.
+#include "game/core/game_phase_handler.h"
 
 class GameWin : public GamePhaseHandler {
 public:
     GamePhaseType Type() const override { return GamePhaseType::Win; }
-    void Enter(const std::vector<rttr::variant>& args) override {
-        (void)args;
-        Dispatch(GameEvent::Win);
-    }
+    void Enter(const GameArgs& args) override;
 };

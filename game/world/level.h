@@ -1,5 +1,5 @@
 #pragma once
-// The root of a loaded level: its track blocks, its players and its row of lands.
+// Stand-in: the level as the game manager, the level start, the follower and the clamp call it.
 #include <cstdint>
 #include <vector>
 
@@ -14,4 +14,8 @@ public:
     std::vector<Engine::Ref<LevelBlock>> BlockList;
     std::vector<Engine::Ref<LevelBlock>> BlockInsList;
     std::vector<Engine::Ref<Land>> LandList;
+
+    void Init();
+    void RegisterLoading();
+    Engine::Ref<Land> CreateNextLand();
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A pooled piece of rubbish lying on its land, carried or being recycled.
+// Stand-in: a piece of rubbish as the culling pass and the cleaner call it.
 #include "game/core/game_entity.h"
 #include "game/core/layer_setting.h"
 #include "platform/physics/physics_types.h"
@@ -13,6 +13,10 @@ public:
     bool IsKinematic = false;
     Engine::CollisionDetectionMode CollisionDetectionMode = Engine::CollisionDetectionMode::ContinuousDynamic;
     Engine::LayerMask LayerMask;
+    bool IsShow = false;
+
+    void Show();
+    void Hide();
 
     void SetPhysic() {
         SceneObject()->Layer(LayerIndex());

@@ -8,9 +8,11 @@
 
 #include "framework/data/persistent/save_data.h"
 #include "framework/runtime/physics/collider_listener.h"
+#include "game/core/camera_manager.h"
 #include "game/core/game_lose.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play.h"
+#include "game/core/game_state.h"
 #include "game/core/game_win.h"
 #include "game/core/layer_setting.h"
 #include "game/core/level_manager.h"
@@ -26,7 +28,11 @@
 #include "game/player/player_state.h"
 #include "game/player/stack_list.h"
 #include "game/world/land.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/ui_lose.h"
+#include "game/ui/ui_win.h"
 #include "game/world/level.h"
+#include "platform/vcam/virtual_camera.h"
 #include "tests/game/game_fixture.h"
 #include "platform/engine/object.h"
 #include "platform/engine/preferences.h"
@@ -49,23 +55,41 @@ protected:
         Engine::Preferences::DeleteAll();
         Engine::Time::FixedDeltaTime(kStep);
 
-        save = Make("Save")->AddComponent<SaveManager>();
-        layers = Make("Layers")->AddComponent<LayerSetting>();
+        // Built inactive, so every field is set before the creation steps run.
+        auto scene = Make("Scene");
+        scene->SetActive(false);
+        save = Make("Save", scene)->AddComponent<SaveManager>();
+        layers = Make("Layers", scene)->AddComponent<LayerSetting>();
         layers->Player = Engine::LayerMask(1 << kPlayerLayer);
         layers->Rubbish = Engine::LayerMask(1 << kRubbishLayer);
         layers->RubbishRecycle = Engine::LayerMask(1 << kRecycleLayer);
 
-        auto gameObject = Make("Game");
+        auto rig = Make("Cameras", scene);
+        auto cameras = rig->AddComponent<CameraManager>();
+        for (const char* key : {"Ready", "Game", "Finish"}) {
+            auto entry = std::make_shared<CameraData>();
+            entry->Key = key;
+            entry->Camera = Make(key, rig)->AddComponent<Engine::VirtualCamera>();
+            cameras->Cameras.push_back(entry);
+        }
+        auto canvas = Make("Canvas", scene);
+        canvas->AddComponent<UIController>();
+        Make("UIWin", canvas)->AddComponent<UIWin>();
+        Make("UILose", canvas)->AddComponent<UILose>();
+
+        auto gameObject = Make("Game", scene);
         auto phases = Make("Phases", gameObject);
         phases->AddComponent<GamePlay>();
         phases->AddComponent<GameWin>();
         phases->AddComponent<GameLose>();
+        gameObject->AddComponent<GameState>();
         game = gameObject->AddComponent<GameManager>();
-        // The scene sets the phase object before the manager is created.
         game->PhaseHandler = phases->Transform();
-        game->Awake();
+        // The level is made here by hand: no level start, no per-frame pass.
+        game->Enabled(false);
 
-        levels = Make("LevelManager")->AddComponent<LevelManager>();
+        levels = Make("LevelManager", scene)->AddComponent<LevelManager>();
+        scene->SetActive(true);
         levels->Level = Make("Level")->AddComponent<Level>();
         AddLand();
         AddLand();
@@ -83,6 +107,7 @@ protected:
 
     Engine::Ref<Land> AddLand() {
         auto land = Make("Land", CurrentLevel()->SceneObject())->AddComponent<Land>();
+        land->Enabled(false);  // no trucks here: the lands only bound the drive
         land->Size = Engine::Vector3(20, 0, 20);
         land->Position(Engine::Vector3(0, 0, -20.0f * static_cast<float>(CurrentLevel()->LandList.size())));
         CurrentLevel()->LandList.push_back(land);
