@@ -107,6 +107,13 @@ protected:
         state->IsPlayer = true;
         state->Hp = 100;
         auto player = object->AddComponent<Player>();
+        // The player's other parts, which ending the run reaches.
+        object->AddComponent<PlayerControlOmnidirectional>();
+        object->AddComponent<PlayerMove>();
+        object->AddComponent<PlayerBuff>();
+        object->AddComponent<PlayerAi>();
+        object->AddComponent<PlayerHealth>();
+        object->AddComponent<PlayerRender>();
         object->SetActive(true);
         game->Player = player;
         game->PlayerList = {player};
