@@ -22,14 +22,14 @@ void Player::Win() {
     if (!IsGaming()) return;
     Move->DisableMove();
     Play("Win", false);
-    if (IsPlayer()) GameManager::Ins->Enter<GameWin>();
+    if (IsPlayer()) Game()->Enter<GameWin>();
 }
 
 void Player::Lose() {
     if (!IsGaming()) return;
     Stop(false);
     Play("Lose", false);
-    if (IsPlayer()) GameManager::Ins->Enter<GameLose>();
+    if (IsPlayer()) Game()->Enter<GameLose>();
 }
 
 void Player::Die() {
@@ -37,5 +37,5 @@ void Player::Die() {
     State->Hp = 0;
     Stop(false);
     Play("Lose", false);
-    if (IsPlayer()) GameManager::Ins->Enter<GameLose>();
+    if (IsPlayer()) Game()->Enter<GameLose>();
 }

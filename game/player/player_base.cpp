@@ -7,4 +7,7 @@ int32_t PlayerBase::Index() const { return State->Index; }
 bool PlayerBase::IsPlayer() const { return State->IsPlayer; }
 bool PlayerBase::IsAlive() const { return State->Hp > 0; }
 
-bool PlayerBase::IsGaming() { return GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming; }
+bool PlayerBase::IsGaming() {
+    const GameManager* game = Game();
+    return game != nullptr && game->GamePhase == GamePhaseType::Gaming;
+}

@@ -1,7 +1,6 @@
 #include "game/player/player_move.h"
 
 #include "framework/extension/transform_extension.h"
-#include "game/core/level_manager.h"
 #include "game/player/player_state.h"
 #include "game/world/land.h"
 #include "game/world/level.h"
@@ -47,7 +46,7 @@ Vector3 PlayerMove::MoveDirection(Vector3 direction, float distance) {
 }
 
 Vector3 PlayerMove::ClampInArea(Vector3 position) const {
-    const Ref<::Level> level = LevelManager::Ins ? LevelManager::Ins->Level : Ref<::Level>();
+    const Ref<::Level> level = CurrentLevel();
     if (!level) throw Engine::NullReferenceException("PlayerMove: no level is loaded.");
     const auto& lands = level->LandList;
     const Ref<Land>& first = Engine::ListAt(lands, 0);

@@ -1,6 +1,5 @@
 #include "game/world/track/path_follower.h"
 
-#include "game/core/level_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_state.h"
 #include "game/world/level.h"
@@ -11,7 +10,7 @@ using Engine::Ref;
 using Engine::Vector3;
 
 Ref<::Level> PathFollower::TrackLevel() {
-    Ref<::Level> level = LevelManager::Ins ? LevelManager::Ins->Level : Ref<::Level>();
+    Ref<::Level> level = CurrentLevel();
     if (!level) throw Engine::NullReferenceException("PathFollower: no level is loaded.");
     return level;
 }
