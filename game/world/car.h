@@ -6,13 +6,9 @@
 
 class Car : public GameEntity<> {
 public:
-    float WheelSpeed = 0.0f;
+    float WheelSpeed = 0.0f;  // degrees per second
     std::vector<Engine::Ref<Engine::Transform>> Wheels;
     bool ActiveWheel = false;
 
-    void Update() override {
-        if (!ActiveWheel) return;
-        for (const auto& wheel : Wheels)
-            if (wheel) wheel->Rotate(Engine::Vector3(WheelSpeed * DeltaTime(), 0.0f, 0.0f), Engine::Space::Self);
-    }
+    void Update() override;
 };

@@ -19,12 +19,14 @@ protected:
 
 TEST_F(LosePairTest, TheLoseCheckGivesOneLoseEventAndOneLoseWindow) {
     Build();
-    const Ref<::Player> player = MakePlayer();
     const auto handler = Engine::Delegate<void()>::Bind(static_cast<LosePairTest*>(this), &LosePairTest::Count);
     Veko::Events::UEvent::Listen(GameEvent::Lose, handler);
     save->Data->Coin = 40;
-    Step();
-    player->State->CacheSave();
+    Step();  // the level start spawns and initialises the authored player
+    const Ref<::Player> player = game->Player;
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(player->Move && player->Render) << "the authored player with all its parts";
+    EXPECT_EQ(player->State->CachedCoin(), 40);
     game->Enter<GameStart>();
     ASSERT_EQ(game->GamePhase, GamePhaseType::Gaming);
     save->Data->Coin = 65;
