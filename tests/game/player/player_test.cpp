@@ -391,6 +391,8 @@ TEST_F(PlayerTest_, TheAuthoredPlayerForkliftAndBlockTemplatesWork) {
     EXPECT_FLOAT_EQ(stack->MaxDistance, 2.0f);
     EXPECT_FLOAT_EQ(stack->OffsetCurve.Evaluate(0.5f), 0.5f);
     EXPECT_TRUE(player->Render->Forklift->BoxInstance);
+    EXPECT_EQ(player->Render->Forklift->Wheels.size(), 4u);
+    EXPECT_FLOAT_EQ(player->Render->Forklift->WheelSpeed, 360.0f);
 
     auto blockTemplate = Engine::Resources::Load<Engine::SceneObject>("Block/Block_Line");
     ASSERT_TRUE(blockTemplate);
