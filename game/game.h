@@ -10,4 +10,5 @@
 #include "game/core/settings.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_loading.h"
+#include "game/ui/ui_scene_item.h"
 #include "game/ui/ui_window.h"

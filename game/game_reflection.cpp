@@ -7,8 +7,6 @@
 #include "game/core/layer_setting.h"
 #include "game/core/save_manager.h"
 #include "game/core/settings.h"
-#include "game/ui/ui_controller.h"
-#include "game/ui/ui_loading.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/data_asset_registry.h"
 #include "platform/engine/held_class.h"
@@ -94,9 +92,4 @@ RTTR_REGISTRATION {
     Veko::Data::Json::RegisterType<std::vector<std::shared_ptr<LandData>>>();
     Veko::Data::Json::RegisterType<std::shared_ptr<SaveSlotData>>();
     Engine::RegisterComponent<SaveManager>("SaveManager");
-
-    Engine::RegisterComponent<UIController>("UIController").property("Camera", &UIController::Camera);
-    Engine::RegisterComponent<UILoading>("UILoading")
-        .property("Progress", &UILoading::Progress)
-        .property("MinLoadDuration", &UILoading::MinLoadDuration);
 }
