@@ -1,0 +1,22 @@
+#pragma once
+// Stand-in: the phase types, the game events and the phase handler base, as the UI uses them.
+#include <cstdint>
+#include <vector>
+
+#include <rttr/variant.h>
+
+#include "game/core/game_entity.h"
+
+enum class GamePhaseType : int32_t { None = -1, Ready = 0, Start = 1, Gaming = 2, Pause = 3, Win = 4, Lose = 5, Endless = 6, Reward = 7 };
+
+enum class GameEvent : int32_t { Ready = 0, Start = 1, Pause = 2, Win = 3, Lose = 4, UpgradeBox = 5 };
+
+using GameArgs = std::vector<rttr::variant>;
+
+class GamePhaseHandler : public GameEntity<GamePhaseHandler> {
+public:
+    virtual GamePhaseType Type() const = 0;
+    virtual void Enter(const GameArgs& args) { (void)args; }
+    virtual void UpdateImpl() {}
+    virtual void Exit() {}
+};
