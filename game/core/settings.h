@@ -63,4 +63,11 @@ class EnvironmentSetting : public SettingBase<EnvironmentSetting> {
 public:
     std::vector<EnvironmentData> EnvironmentDatas;
     std::vector<LevelEnvironmentData> LevelEnvironmentDatas;
+
+    // The row of the saved level's block of five: levels 1 to 5 give 0, 6 to 10 give 1.
+    int32_t EnvironmentIndex() const;
+    // Null when the list holds no such row.
+    const LevelEnvironmentData* CurrentLevelEnvironment() const;
+    const LevelEnvironmentData* NextLevelEnvironment() const;
+    const EnvironmentData* CurrentEnvironment() const;
 };
