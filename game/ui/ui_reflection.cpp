@@ -4,13 +4,19 @@
 
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_follow.h"
+#include "game/ui/ui_game.h"
 #include "game/ui/ui_game_progress.h"
 #include "game/ui/ui_hand_tip.h"
 #include "game/ui/ui_level_progress.h"
 #include "game/ui/ui_loading.h"
+#include "game/ui/ui_lose.h"
+#include "game/ui/ui_ready.h"
 #include "game/ui/ui_scene_item.h"
 #include "game/ui/ui_tip.h"
 #include "game/ui/ui_tutorial_mask.h"
+#include "game/ui/ui_unlock_land.h"
+#include "game/ui/ui_upgrade_box.h"
+#include "game/ui/ui_win.h"
 #include "platform/engine/component_registry.h"
 
 RTTR_REGISTRATION {
@@ -51,4 +57,28 @@ RTTR_REGISTRATION {
     Engine::RegisterComponent<UIFollow>("UIFollow")
         .property("Target", &UIFollow::Target)
         .property("Offset", &UIFollow::Offset);
+
+    Engine::RegisterComponent<UIReady>("UIReady")
+        .property("TouchTip", &UIReady::TouchTip)
+        .property("TouchStartRunArea", &UIReady::TouchStartRunArea)
+        .property("GameProgress", &UIReady::GameProgress)
+        .method("StartRun", &UIReady::StartRun);
+    Engine::RegisterComponent<UIGame>("UIGame")
+        .property("LevelProgress", &UIGame::LevelProgress)
+        .property("FlyCoinStart", &UIGame::FlyCoinStart)
+        .method("Retry", &UIGame::Retry);
+    Engine::RegisterComponent<UIWin>("UIWin").method("NextLevel", &UIWin::NextLevel);
+    Engine::RegisterComponent<UILose>("UILose").method("Retry", &UILose::Retry);
+    Engine::RegisterComponent<UIUnlockLand>("UIUnlockLand")
+        .property("Text", &UIUnlockLand::Text)
+        .property("BtnBuy", &UIUnlockLand::BtnBuy)
+        .property("UnLockLandFx", &UIUnlockLand::UnLockLandFx)
+        .property("UnLockItemFx", &UIUnlockLand::UnLockItemFx)
+        .method("Unlock", &UIUnlockLand::Unlock);
+    Engine::RegisterComponent<UIUpgradeBox>("UIUpgradeBox")
+        .property("Text", &UIUpgradeBox::Text)
+        .property("BtnBuy", &UIUpgradeBox::BtnBuy)
+        .property("UpgradeBoxFx", &UIUpgradeBox::UpgradeBoxFx)
+        .property("UpgradeItemFx", &UIUpgradeBox::UpgradeItemFx)
+        .method("UpgradeBox", &UIUpgradeBox::UpgradeBox);
 }
