@@ -33,6 +33,19 @@ class UIGameFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        BuildGame();
+        uiRoot = Make("UI");
+        uiRoot->SetActive(false);
+        ui = uiRoot->AddComponent<UIController>();
+    }
+    void TearDown() override {
+        Engine::Preferences::DeleteAll();
+        Veko::Data::Persistent::SaveData::Reset();
+        GameFixture::TearDown();
+    }
+
+    // Everything but the UI, in the active scene.
+    void BuildGame() {
         Veko::Data::Persistent::SaveData::Reset();
         Engine::Preferences::DeleteAll();
         save = Make("Save")->AddComponent<SaveManager>();
@@ -63,15 +76,6 @@ protected:
         levels->Level = level;
         AddLand(0, false, "0");
         AddLand(1, true, "1000");
-
-        uiRoot = Make("UI");
-        uiRoot->SetActive(false);
-        ui = uiRoot->AddComponent<UIController>();
-    }
-    void TearDown() override {
-        Engine::Preferences::DeleteAll();
-        Veko::Data::Persistent::SaveData::Reset();
-        GameFixture::TearDown();
     }
 
     Engine::Ref<Land> AddLand(int index, bool locked, const char* cost) {
