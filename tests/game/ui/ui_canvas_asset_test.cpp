@@ -25,7 +25,8 @@ namespace {
 
 using Engine::Ref;
 
-// The UI canvas asset as the start scene holds it: a top-level object beside "Main Camera".
+// The UI canvas asset as the start scene holds it: a top-level object beside the camera manager
+// whose child "Main Camera" is the rendering camera.
 class UICanvasAssetTest : public GameTest::UIGameFixture {
 protected:
     void SetUp() override {
@@ -35,7 +36,8 @@ protected:
         std::string canvasJson = canvas->Text().ToUtf8();
         canvasJson.replace(canvasJson.find("\"$type\": \"SceneObject\","), 24, "");
         const std::string scene = R"({"$type": "Scene", "Objects": [
-            {"Name": "Main Camera", "Tag": "MainCamera", "Components": [{"$type": "Camera"}]}, )" +
+            {"Name": "CameraManager", "Children": [
+                {"Name": "Main Camera", "Tag": "MainCamera", "Components": [{"$type": "Camera"}]}]}, )" +
                                   canvasJson + "]}";
         Engine::SceneManager::SetSceneLoader([scene](const Engine::String& name, Engine::Scene into) {
             return Engine::Detail::AssetLoader::BuildScene(name, scene, into);
