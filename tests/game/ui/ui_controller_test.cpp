@@ -171,6 +171,18 @@ TEST_F(UIControllerTest, ASecondWindowOfAClassStopsTheRegistration) {
     EXPECT_FALSE(second->GetWindow<WinB>());
 }
 
+TEST_F(UIControllerTest, AWindowOfAnUnregisteredClassStopsTheRegistration) {
+    auto root = Make("UI3");
+    root->SetActive(false);
+    auto third = root->AddComponent<UIController>();
+    Make("U", root)->AddComponent<Unregistered>();
+    Make("B1", root)->AddComponent<WinB>();
+    Engine::Log::Capture log;
+    root->SetActive(true);
+    EXPECT_FALSE(log.Messages(Engine::LogType::Exception).empty()) << "its class has no registered type to key it by";
+    EXPECT_EQ(third->WindowDic.Count(), 0);
+}
+
 class SceneItemTest : public UIControllerTest {
 protected:
     void SetUp() override {
