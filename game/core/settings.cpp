@@ -10,29 +10,23 @@ bool GeneralSetting::IsBoxMaxLevel() const {
     return IsBoxMaxLevelAt(save->Data->BoxIndex);
 }
 
-int32_t EnvironmentSetting::EnvironmentIndex() const {
+int32_t EnvironmentSetting::EnvironmentIndex() {
     SaveManager* save = SaveManager::Ins.Get();
-    if (save == nullptr) throw Engine::NullReferenceException(Engine::String("EnvironmentIndex reads the saved level, and there is no SaveManager."));
-    const int32_t level = save->LevelIndex.Value();
-    return level / 5 - (level % 5 == 0 ? 1 : 0);
+    if (save == nullptr)
+        throw Engine::NullReferenceException(Engine::String("EnvironmentIndex reads the saved level, and no SaveManager is in the scene."));
+    return EnvironmentIndexOf(save->LevelIndex.Value());
 }
 
-namespace {
-template <typename T>
-const T* Row(const std::vector<T>& rows, int32_t index) {
-    return index >= 0 && index < static_cast<int32_t>(rows.size()) ? &rows[static_cast<size_t>(index)] : nullptr;
-}
-}  // namespace
-
-const LevelEnvironmentData* EnvironmentSetting::CurrentLevelEnvironment() const {
-    return Row(LevelEnvironmentDatas, EnvironmentIndex());
+const LevelEnvironmentData* EnvironmentSetting::LevelEnvironmentAt(int32_t index) const {
+    return index >= 0 && index < static_cast<int32_t>(LevelEnvironmentDatas.size()) ? &LevelEnvironmentDatas[index] : nullptr;
 }
 
-const LevelEnvironmentData* EnvironmentSetting::NextLevelEnvironment() const {
-    return Row(LevelEnvironmentDatas, EnvironmentIndex() + 1);
-}
+const LevelEnvironmentData* EnvironmentSetting::CurrentLevelEnvironment() const { return LevelEnvironmentAt(EnvironmentIndex()); }
+
+const LevelEnvironmentData* EnvironmentSetting::NextLevelEnvironment() const { return LevelEnvironmentAt(EnvironmentIndex() + 1); }
 
 const EnvironmentData* EnvironmentSetting::CurrentEnvironment() const {
     const LevelEnvironmentData* level = CurrentLevelEnvironment();
-    return level != nullptr ? Row(EnvironmentDatas, level->Index) : nullptr;
+    if (level == nullptr || level->Index < 0 || level->Index >= static_cast<int32_t>(EnvironmentDatas.size())) return nullptr;
+    return &EnvironmentDatas[level->Index];
 }

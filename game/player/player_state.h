@@ -1,12 +1,15 @@
 #pragma once
-// Stand-in: the player's run-time flags and points the UI reads and writes.
+// Stand-in: the player's state as the play phase and the windows read it.
 #include <cstdint>
 
-#include "game/player/player_base.h"
+#include "game/core/game_entity.h"
 
-class PlayerState : public PlayerBase {
+class PlayerState : public GameEntity<> {
 public:
+    bool IsPlayer = false;
+    int32_t Hp = 0;
     int32_t Point = 0;
+    bool PointChanged = false;
     bool EnableRun = false;
     bool EnableInput = false;
 };

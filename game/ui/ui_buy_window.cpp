@@ -36,18 +36,17 @@ void Draw(const Engine::Ref<Engine::Text>& text, const Engine::Ref<Engine::Butto
 }
 
 void SetPlayerInput(bool enabled) {
-    if (!GameManager::Ins) return;
-    const Engine::Ref<Player>& player = GameManager::Ins->Player;
+    const Engine::Ref<Player> player = GameEntity<>::Player();
     if (player && player->State) player->State->EnableInput = enabled;
 }
 
-int32_t Coin() { return SaveManager::Ins ? SaveManager::Ins->Coin() : 0; }
+int32_t Coin() { return GameEntity<>::Save() != nullptr ? GameEntity<>::Save()->Coin() : 0; }
 
 void SpawnEffects(GameEntity<>& window, const Engine::Ref<Engine::SceneObject>& itemFx,
                   const Engine::Ref<Engine::SceneObject>& playerFx) {
-    const Engine::Ref<Level> level = LevelManager::Ins ? LevelManager::Ins->Level : Engine::Ref<Level>();
+    const Engine::Ref<Level> level = GameEntity<>::CurrentLevel();
     if (level) window.SpawnFx(itemFx, level->Trans, window.Position());
-    const Engine::Ref<Player> player = GameManager::Ins ? GameManager::Ins->Player : Engine::Ref<Player>();
+    const Engine::Ref<Player> player = GameEntity<>::Player();
     if (player) window.SpawnFx(playerFx, player->Trans);
 }
 

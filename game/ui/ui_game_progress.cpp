@@ -11,11 +11,11 @@ int32_t UIGameProgress::GameProgressStartLevelIndex(int32_t levelIndex) {
 }
 
 int32_t UIGameProgress::GameProgressStartLevelIndex() const {
-    return GameProgressStartLevelIndex(SaveManager::Ins->LevelIndex.Value());
+    return GameProgressStartLevelIndex(Save()->LevelIndex.Value());
 }
 
 void UIGameProgress::Init() {
-    const int32_t levelIndex = SaveManager::Ins->LevelIndex.Value();
+    const int32_t levelIndex = Save()->LevelIndex.Value();
     const int32_t start = GameProgressStartLevelIndex(levelIndex);
     const Engine::Ref<EnvironmentSetting> setting = EnvironmentSetting::Ins();
     if (const LevelEnvironmentData* current = setting->CurrentLevelEnvironment()) {

@@ -45,10 +45,10 @@ void UILevelProgress::OnEnable() {
 }
 
 void UILevelProgress::Update() {
-    const int32_t levelIndex = SaveManager::Ins->LevelIndex.Value();
+    const int32_t levelIndex = Save()->LevelIndex.Value();
     if (TextCurrent) TextCurrent->SetText(Decimal(levelIndex));
     if (TextNext) TextNext->SetText(Decimal(levelIndex + 1));
-    const Engine::Ref<Player> player = GameManager::Ins ? GameManager::Ins->Player : Engine::Ref<Player>();
+    const Engine::Ref<::Player> player = Player();
     if (!player) return;  // no level loaded yet
     if (TextPoint) {
         TextPoint->SetText(Decimal(player->State->Point));

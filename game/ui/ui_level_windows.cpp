@@ -4,8 +4,8 @@
 #include "game/ui/ui_lose.h"
 #include "game/ui/ui_win.h"
 
-void UIGame::Retry() { LevelManager::Ins->LevelStart(); }
+void UIGame::Retry() { Level()->LevelStart(); }
 
-void UILose::Retry() { LevelManager::Ins->LevelStart(); }
+void UILose::Retry() { Level()->LevelStart(); }
 
-void UIWin::NextLevel() { LevelManager::Ins->NextLevel(); }
+void UIWin::NextLevel() { Level()->NextLevel(); }

@@ -12,7 +12,7 @@ void UIReady::Show(const UIArgs& args) {
 }
 
 void UIReady::StartRun() {
-    GameManager::Ins->Enter<GameStart>({});
-    GameManager::Ins->Player->Move->EnableMove();
+    Game()->Enter<GameStart>({});
+    Player()->Move->EnableMove();
     if (TouchTip) TouchTip->SetActive(false);
 }

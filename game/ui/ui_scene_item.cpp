@@ -18,7 +18,7 @@ void UISceneItem<>::FixedUpdate() {
     if (!Target) return;
     if (AutoVisibleTrans) {
         const Engine::Ref<Engine::SceneObject> visible = AutoVisibleTrans->SceneObject();
-        const bool gaming = GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming;
+        const bool gaming = Game() != nullptr && Game()->GamePhase == GamePhaseType::Gaming;
         visible->SetActive(gaming);
         if (!gaming) return;
         if (TargetRenderer) {

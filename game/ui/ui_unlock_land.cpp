@@ -17,7 +17,7 @@ void UIUnlockLand::Awake() {
 
 void UIUnlockLand::Show(const UIArgs& args) {
     UiWindow<UIUnlockLand>::Show(args);
-    const Engine::Ref<Level> level = LevelManager::Ins ? LevelManager::Ins->Level : Engine::Ref<Level>();
+    const Engine::Ref<::Level> level = CurrentLevel();
     Target = level && !level->LandList.empty() ? level->LandList.back() : Engine::Ref<Land>();
     BuyWindow::SetPlayerInput(false);
     Refresh();
@@ -33,7 +33,7 @@ void UIUnlockLand::Refresh() { BuyWindow::Draw(Text, BtnBuy, BuyWindow::Coin(), 
 void UIUnlockLand::Unlock() {
     // A second click or listener before the window closes must not spend again.
     if (!CanBuy()) return;
-    SaveManager::Ins->Data->Coin -= Cost();
+    Save()->Data->Coin -= Cost();
     Target->UnLock();
     BuyWindow::SpawnEffects(*this, UnLockItemFx, UnLockLandFx);
     Back();

@@ -6,7 +6,7 @@
 #include "game/ui/ui_buy_window.h"
 
 int32_t UIUpgradeBox::Cost() const {
-    const int32_t boxIndex = SaveManager::Ins->Data->BoxIndex;
+    const int32_t boxIndex = Save()->Data->BoxIndex;
     return GeneralSetting::Ins()->BoxCost.GetIntValue({static_cast<float>(boxIndex + 1)});
 }
 
@@ -35,7 +35,7 @@ void UIUpgradeBox::Refresh() { BuyWindow::Draw(Text, BtnBuy, BuyWindow::Coin(), 
 void UIUpgradeBox::UpgradeBox() {
     // A second click or listener before the window closes must not spend again.
     if (!CanBuy()) return;
-    SaveSlotData& data = *SaveManager::Ins->Data;
+    SaveSlotData& data = *Save()->Data;
     data.Coin -= Cost();  // the price of level BoxIndex + 1, read before the increment
     data.BoxIndex += 1;
     Dispatch(GameEvent::UpgradeBox);

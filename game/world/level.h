@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in: the level's row of lands.
+// Stand-in: the level as the game manager and the level start call it.
 #include <vector>
 
 #include "game/core/game_entity.h"
@@ -9,4 +9,8 @@ class Land;
 class Level : public GameEntity<> {
 public:
     std::vector<Engine::Ref<Land>> LandList;
+
+    void Init();
+    void RegisterLoading();
+    Engine::Ref<Land> CreateNextLand();
 };

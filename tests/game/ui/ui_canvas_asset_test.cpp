@@ -88,21 +88,23 @@ TEST_F(UICanvasAssetTest, TheAuthoredControlsReachTheirActions) {
     ASSERT_TRUE(ready->TouchTip && ready->TouchStartRunArea && ready->GameProgress);
     EXPECT_TRUE(ready->GameProgress->Text5);
     Step();
-    EXPECT_EQ(game->GamePhase, GamePhaseType::Start) << "the first frame starts the run";
+    EXPECT_EQ(game->GamePhase, GamePhaseType::Gaming) << "the first frame starts the run";
     game->GamePhase = GamePhaseType::Ready;
+    ui->ShowWindow<UIReady>();
     ready->TouchStartRunArea->GetComponent<Engine::Button>()->OnClick().Invoke();
-    EXPECT_EQ(game->GamePhase, GamePhaseType::Start) << "the full-screen start control";
+    EXPECT_EQ(game->GamePhase, GamePhaseType::Gaming) << "the full-screen start control";
 
     ui->ShowWindow<UIGame>();
     auto window = UIGame::Ins;
     ASSERT_TRUE(window && window->LevelProgress && window->FlyCoinStart);
     EXPECT_TRUE(window->LevelProgress->ProgressIndicator);
+    const int starts = levels->Starts;  // the game manager's start step started the level once
     ButtonOf(window, "Retry")->OnClick().Invoke();
     ui->ShowWindow<UIWin>();
     ButtonOf(UIWin::Ins, "NextLevel")->OnClick().Invoke();
     ui->ShowWindow<UILose>();
     ButtonOf(UILose::Ins, "Retry")->OnClick().Invoke();
-    EXPECT_EQ(levels->Starts, 2);
+    EXPECT_EQ(levels->Starts, starts + 2);
     EXPECT_EQ(levels->Nexts, 1);
 
     ui->ShowWindow<UILoading>();

@@ -12,6 +12,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/ui/ui_game_fixture.h"
 
 namespace {
 
@@ -192,6 +193,7 @@ protected:
         camera = cam->AddComponent<Engine::Camera>();
         cam->Transform()->Position(Engine::Vector3(0, 0, -10));
         game = Make("Game")->AddComponent<GameManager>();
+        Make("Levels")->AddComponent<GameTest::CountingLevelManager>();  // the game manager's start step calls it
         templ = Make("MarkerTemplate")->AddComponent<Marker>();
         templ->SceneObject()->SetActive(false);
     }

@@ -1,11 +1,14 @@
 #pragma once
-// A small game for the window tests: a save record, the game manager with a Start phase, one
-// player with its state, move and track follower, a level manager counting its two actions, a
-// level with two lands, and a UI root whose controller registers the windows added to it.
+// A small game for the window tests: a save record, the camera manager, the game manager with
+// the Start and play phases, one player with its state, move and track follower, a level manager
+// counting its two actions, a level with two lands, and a UI root whose controller registers the
+// windows added to it.
 #include <memory>
 
 #include "framework/data/persistent/save_data.h"
+#include "game/core/camera_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/game_play.h"
 #include "game/core/game_start.h"
 #include "game/core/level_manager.h"
 #include "game/core/save_manager.h"
@@ -52,6 +55,8 @@ protected:
 
         auto phases = Make("Phases");
         start = phases->AddComponent<GameStart>();
+        phases->AddComponent<GamePlay>();
+        Make("Cameras")->AddComponent<CameraManager>();
         auto gameObject = Make("Game");
         gameObject->SetActive(false);
         game = gameObject->AddComponent<GameManager>();
@@ -63,11 +68,9 @@ protected:
         state = playerObject->AddComponent<PlayerState>();
         move = playerObject->AddComponent<PlayerMove>();
         follower = playerObject->AddComponent<PathFollower>();
-        for (PlayerBase* part : {static_cast<PlayerBase*>(player.Get()), static_cast<PlayerBase*>(state.Get()),
-                                 static_cast<PlayerBase*>(move.Get())}) {
-            part->Move = move;
-            part->State = state;
-        }
+        player->State = state;
+        player->Move = move;
+        move->State = state;
         move->PathFollower = follower;
         game->Player = player;
 

@@ -51,8 +51,8 @@ TEST_F(LevelWindowsTest, TheReadyWindowStartsTheRunBeforeItsFirstFrame) {
     EXPECT_TRUE(ready->TouchTip->ActiveSelf());
     EXPECT_EQ(game->GamePhase, GamePhaseType::None) << "not before the first frame";
     Step();
-    EXPECT_EQ(game->GamePhase, GamePhaseType::Start);
-    EXPECT_EQ(game->CurrentPhase, start.As<GamePhaseHandler>());
+    EXPECT_EQ(game->GamePhase, GamePhaseType::Gaming) << "the Start phase goes on into Gaming";
+    EXPECT_EQ(ui->Current, gameWindow.As<UIWindow>()) << "the Start phase shows the game window";
     EXPECT_TRUE(state->EnableRun);
     EXPECT_TRUE(state->EnableInput);
     EXPECT_FALSE(ready->TouchTip->ActiveSelf());
@@ -69,7 +69,7 @@ TEST_F(LevelWindowsTest, LaterLevelsStartFromTheAuthoredControl) {
     EXPECT_EQ(game->GamePhase, GamePhaseType::Ready) << "the first-frame start runs once";
     EXPECT_TRUE(ready->TouchTip->ActiveSelf());
     startControl->OnClick().Invoke();
-    EXPECT_EQ(game->GamePhase, GamePhaseType::Start);
+    EXPECT_EQ(game->GamePhase, GamePhaseType::Gaming);
     EXPECT_TRUE(state->EnableRun);
     EXPECT_FALSE(ready->TouchTip->ActiveSelf());
 }
