@@ -14,6 +14,8 @@ public:
     PlayerData Data;
 
     void Awake() override;
+    // Places the player for a new run (the level calls it for every player it creates).
+    void Init() {}
     bool IsPlayer() const { return State && State->IsPlayer; }
     // Hp 0; the user's player enters the lose phase at once (only while Gaming).
     void Die();

@@ -73,9 +73,12 @@ TEST_F(BuyWindowsTest, UnlockingSpendsTheCostBuysTheLandAndCloses) {
     save->Data->Coin = 1000;
     unlock->Refresh();
     ASSERT_TRUE(Shown(unlock->BtnBuy));
+    const Ref<Land> bought = Locked();
     Click(unlock->BtnBuy);
     EXPECT_EQ(save->Data->Coin, 0);
-    EXPECT_FALSE(Locked()->Lock());
+    EXPECT_FALSE(bought->Lock());
+    EXPECT_EQ(level->LandList.size(), 3u) << "the next land comes locked";
+    EXPECT_TRUE(SaveSlotData::Load("SaveSlotData")) << "the purchase stores the record";
     EXPECT_TRUE(ui->WindowStack.empty()) << "closed by Back";
     EXPECT_FALSE(unlock->SceneObject()->ActiveSelf());
     EXPECT_TRUE(state->EnableInput) << "input back on";
@@ -84,6 +87,7 @@ TEST_F(BuyWindowsTest, UnlockingSpendsTheCostBuysTheLandAndCloses) {
     Click(unlock->BtnBuy);  // a second listener or click after the purchase
     unlock->Unlock();
     EXPECT_EQ(save->Data->Coin, 1000) << "a land no longer locked costs nothing";
+    EXPECT_EQ(level->LandList.size(), 3u);
 }
 
 TEST_F(BuyWindowsTest, UpgradeButtonFollowsCoinsAndTheLastBoxLevel) {

@@ -118,9 +118,10 @@ TEST_F(UICanvasAssetTest, TheBuyButtonsAreWiredAtTheFirstShow) {
     ASSERT_TRUE(unlock);
     EXPECT_EQ(unlock->Text->GetText(), Engine::String("1300 / 1000"));
     Engine::PointerEventData click(nullptr);
+    const Ref<Land> bought = level->LandList.back();
     Veko::UI::UIEventListener::Get(unlock->BtnBuy->SceneObject())->OnPointerClick(click);
     EXPECT_EQ(save->Coin(), 300);
-    EXPECT_FALSE(level->LandList.back()->Lock());
+    EXPECT_FALSE(bought->Lock());
 
     ui->ShowWindow<UIUpgradeBox>();
     auto upgrade = UIUpgradeBox::Ins;

@@ -20,6 +20,7 @@
 #include "game/world/level.h"
 #include "game/world/track/path_follower.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/resources.h"
 #include "tests/game/game_fixture.h"
 
 namespace GameTest {
@@ -77,19 +78,17 @@ protected:
         levels = Make("Levels")->AddComponent<CountingLevelManager>();
         level = Make("Level")->AddComponent<Level>();
         levels->Level = level;
-        AddLand(0, false, "0");
-        AddLand(1, true, "1000");
+        BuildLands();
     }
 
-    Engine::Ref<Land> AddLand(int index, bool locked, const char* cost) {
-        auto land = Make("Land", level->SceneObject())->AddComponent<Land>();
-        land->Data = std::make_shared<LandData>();
-        land->Data->Index = index;
-        land->Data->Lock = locked;
-        land->UnLockCost.Expression = cost;
-        save->Data->LandDatas.push_back(land->Data);
-        level->LandList.push_back(land);
-        return land;
+    // Land 0 bought and land 1 locked, from the authored land template, as a new game makes them;
+    // land 1 costs 1000.
+    void BuildLands() {
+        game->LandTemplate = Engine::Resources::Load<Engine::SceneObject>("Land/Land")->GetComponent<Land>();
+        level->CreateLand(level->CreateLandData());
+        level->CreateLand(level->CreateLandData());
+        for (const auto& land : level->LandList) land->Refresh();
+        level->LandList.back()->UnLockCost.Expression = "1000";
     }
     // A window object under the UI root; call Open() once all are added.
     template <typename T>
