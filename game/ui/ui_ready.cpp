@@ -1,0 +1,18 @@
+#include "game/ui/ui_ready.h"
+
+#include "game/core/game_manager.h"
+#include "game/core/game_start.h"
+#include "game/player/player.h"
+#include "game/player/player_move.h"
+
+void UIReady::Show(const UIArgs& args) {
+    UiWindow<UIReady>::Show(args);
+    if (TouchTip) TouchTip->SetActive(true);
+    if (GameProgress) GameProgress->Init();
+}
+
+void UIReady::StartRun() {
+    Game()->Enter<GameStart>({});
+    Player()->Move->EnableMove();
+    if (TouchTip) TouchTip->SetActive(false);
+}
