@@ -8,6 +8,7 @@
 #include "game/core/save_manager.h"
 #include "game/core/setting_base.h"
 #include "game/core/settings.h"
+#include "game/store/sdk_util.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_loading.h"
 #include "game/ui/ui_window.h"
