@@ -38,6 +38,11 @@ void SaveManager::Load() {
     Repair();
 }
 
+void SaveManager::SaveSync() {
+    // The lands copy their state in first once the level is here; the record is stored whole.
+    if (Data) Data->Save();
+}
+
 void SaveManager::Repair() {
     auto& rows = Data->LandDatas;
     const auto before = rows.size();

@@ -42,6 +42,8 @@ public:
     int32_t Coin() const { return Data ? Data->Coin : 0; }
     // The stored record, or a new empty one (written only at the first save), then repaired.
     void Load();
+    // Copies every land's state into its row and stores the record, then flushes the store.
+    void SaveSync();
 
 private:
     // A damaged or tampered record would fail every start: each mend logs one warning.
