@@ -1,12 +1,7 @@
 #include "game/store/upgrade_data.h"
 
-#include "game/core/save_manager.h"
+#include "game/store/store_coins.h"
 
-void CostUpgradeData::Upgrade() {
-    if (SaveManager* save = GameEntity<>::Save(); save != nullptr && save->Data) save->Data->Coin -= Cost;
-}
+void CostUpgradeData::Upgrade() { StoreCoins::Pay(Cost); }
 
-bool CostUpgradeData::Enough() {
-    SaveManager* save = GameEntity<>::Save();
-    return (save != nullptr ? save->Coin() : 0) >= Cost;
-}
+bool CostUpgradeData::Enough() { return StoreCoins::Saved() >= Cost; }

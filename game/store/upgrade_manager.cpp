@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/extension/string_extension.h"
-#include "game/core/save_manager.h"
+#include "game/store/store_coins.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/text_asset.h"
 #include "platform/lang/reflection.h"
@@ -48,8 +48,7 @@ Engine::String RowName(const rttr::type& rowType) {
 }
 
 void SavePaidUpgrade(UpgradeData& row) {
-    if (dynamic_cast<CostUpgradeData*>(&row) == nullptr) return;
-    if (SaveManager* save = GameEntity<>::Save()) save->SaveSync();
+    if (dynamic_cast<CostUpgradeData*>(&row) != nullptr) StoreCoins::SaveRecord();
 }
 
 void ThrowNoRow(const rttr::type& rowType, int32_t index, int32_t count) {

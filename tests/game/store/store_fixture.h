@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <deque>
+#include <optional>
+
 #include "framework/data/persistent/save_data.h"
+#include "framework/extension/ilist_extension.h"
+#include "framework/extension/list_extension.h"
+#include "game/core/save_manager.h"
+#include "platform/lang/random.h"
 #include "platform/engine/preferences.h"
 #include "services/ad/ad_channel_base.h"
 #include "services/ad/ad_manager.h"
@@ -54,6 +61,37 @@ private:
     std::vector<std::string>& journal_;
 };
 
+// Gives the scripted draws in order (each must lie in the asked range), then fails.
+class ScriptedRandom : public Engine::Random {
+public:
+    explicit ScriptedRandom(std::deque<int32_t> draws) : draws_(std::move(draws)) {}
+    using Engine::Random::Next;
+    int32_t Next(int32_t minValue, int32_t maxValue) override {
+        if (draws_.empty()) {
+            ADD_FAILURE() << "an unscripted draw in [" << minValue << ", " << maxValue << ")";
+            return minValue;
+        }
+        const int32_t draw = draws_.front();
+        draws_.pop_front();
+        EXPECT_TRUE(draw >= minValue && draw < maxValue) << draw << " outside [" << minValue << ", " << maxValue << ")";
+        return draw;
+    }
+    size_t Left() const { return draws_.size(); }
+
+private:
+    std::deque<int32_t> draws_;
+};
+
+// A saved value as stored under its key, or nothing when the key holds none.
+template <typename T>
+std::optional<T> Stored(const char* key) {
+    using Veko::Data::Persistent::SaveData;
+    const T a = SaveData::GetValue<T>(key, T(0));
+    const T b = SaveData::GetValue<T>(key, T(1));
+    if (a != b) return std::nullopt;
+    return a;
+}
+
 inline void ResetServices() {
     SDKSetting::Unload();
     ADSetting::Unload();
@@ -67,6 +105,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         ResetServices();
+        Veko::Extension::IListExtension::Rand.Use(nullptr);
+        Veko::Extension::ListExtension::Rand.Use(nullptr);
         Veko::Data::Persistent::SaveData::Reset();
         Engine::Preferences::DeleteAll();
         Analysis = std::make_shared<RecordingAnalysis>(Journal);
@@ -76,6 +116,8 @@ protected:
         Engine::Preferences::DeleteAll();
         Veko::Data::Persistent::SaveData::Reset();
         ResetServices();
+        Veko::Extension::IListExtension::Rand.Use(nullptr);
+        Veko::Extension::ListExtension::Rand.Use(nullptr);
         GameFixture::TearDown();
     }
     // The test's channel as ADManager's, before SDKUtil::Init.
@@ -83,6 +125,19 @@ protected:
         auto channel = std::make_shared<FakeChannel>(Journal);
         ADManager::Instance = channel;
         return channel;
+    }
+
+    // IListExtension's draws (the unlock candidate) come from the script.
+    std::shared_ptr<ScriptedRandom> ScriptPicks(std::deque<int32_t> draws) {
+        auto random = std::make_shared<ScriptedRandom>(std::move(draws));
+        Veko::Extension::IListExtension::Rand.Use(random);
+        return random;
+    }
+    // A save manager holding that many coins.
+    Engine::Ref<SaveManager> Coins(int32_t coin) {
+        auto save = Make("Save")->AddComponent<SaveManager>();
+        save->Data->Coin = coin;
+        return save;
     }
 
     std::vector<std::string> Journal;

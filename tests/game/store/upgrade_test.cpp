@@ -58,12 +58,6 @@ protected:
     static void Table(const char* name, const char* text) {
         Engine::Resources::Register(Engine::String("Config/") + name, Engine::TextAsset::FromText(name, text));
     }
-    // A save manager holding that many coins.
-    Engine::Ref<SaveManager> Coins(int32_t coin) {
-        auto save = Make("Save")->AddComponent<SaveManager>();
-        save->Data->Coin = coin;
-        return save;
-    }
 };
 
 struct Row {
