@@ -1,0 +1,3 @@
+#include "game/world/level.h"
+
+void Level::InitItemsRenderer() {}
