@@ -1,9 +1,16 @@
 #pragma once
-// The user's vehicle.
+// Stand-in: the player as the phases call it.
 #include "game/core/game_entity.h"
+#include "game/player/player_state.h"
 
 class Player : public GameEntity<> {
 public:
+    Engine::Ref<PlayerState> State;
+
+    void Awake() override;
     // Back to the spawn point, facing world -X.
     void Init();
+    bool IsPlayer() const { return State && State->IsPlayer; }
+    // Hp 0; the user's player enters the lose phase at once (only while Gaming).
+    void Die();
 };

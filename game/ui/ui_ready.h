@@ -1,5 +1,5 @@
 #pragma once
-// The window shown before a run starts; its start control begins the run.
+// Stand-in: the ready window as the phases show it.
 #include "game/ui/ui_window.h"
 
 class UIReady : public UiWindow<UIReady> {};
