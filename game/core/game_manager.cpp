@@ -57,12 +57,16 @@ void GameManager::UpdateRubbish() {
     const float minX = p.X + ShowSizeH.X, maxX = p.X + ShowSizeH.Y;
     const float minZ = p.Z + ShowSizeV.X, maxZ = p.Z + ShowSizeV.Y;
     for (const Ref<Land>& land : level->LandList) {
-        for (const Ref<Rubbish>& piece : land->RubbishList) {
-            const Engine::Vector3 at = piece->Trans->Position();
-            if (minZ < at.Z && at.Z < maxZ && minX <= at.X && at.X <= maxX) {
-                piece->Show();
+        for (const Ref<Rubbish>& ref : land->RubbishList) {
+            Rubbish& piece = *ref;
+            const Engine::Vector3 at = piece.Trans->Position();
+            const bool inside = minZ < at.Z && at.Z < maxZ && minX <= at.X && at.X <= maxX;
+            // Show and Hide do nothing for a piece already in that state: skip the call.
+            if (inside == piece.IsShow) continue;
+            if (inside) {
+                piece.Show();
             } else {
-                piece->Hide();
+                piece.Hide();
             }
         }
     }
