@@ -8,7 +8,8 @@ public:
     Engine::Ref<PlayerState> State;
 
     void Awake() override;
-    // Back to the spawn point, facing world -X.
+    // Places the player for a new run (the level calls it for every player it creates): back to
+    // the spawn point, facing world -X.
     void Init();
     bool IsPlayer() const { return State && State->IsPlayer; }
     // Hp 0; the user's player enters the lose phase at once (only while Gaming).

@@ -6,6 +6,7 @@
 
 class PlayerState : public GameEntity<> {
 public:
+    int32_t Index = 0;
     bool IsPlayer = false;
     int32_t Hp = 0;
     int32_t Point = 0;

@@ -56,7 +56,8 @@ TEST_F(SettingsTest, LoadsAuthoredValuesFromTheTypeNamedPath) {
         EXPECT_NE(row.Skybox->Color(), row.RoadMat->Color());
     }
     EXPECT_EQ(environment->EnvironmentDatas[1].Skybox->Name(), Engine::String("Sky_Dusk"));
-    EXPECT_TRUE(RubbishSetting::Ins()->RubbishList.empty());
+    ASSERT_EQ(RubbishSetting::Ins()->RubbishList.size(), 4u);
+    EXPECT_TRUE(RubbishSetting::Ins()->RubbishList[3]);
 }
 
 TEST_F(SettingsTest, EveryLoadIsAnOwnCopyAndInsIsKept) {

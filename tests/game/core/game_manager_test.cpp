@@ -91,7 +91,8 @@ TEST_F(GameManagerTest, StartEntersGamingBeforeTheStartEventAndSwitchesToTheGame
     EXPECT_EQ(game->GamePhase, GamePhaseType::Gaming);
     EXPECT_EQ(events.back(), "1@2") << "Start listeners see Gaming";
     EXPECT_EQ(camera->CurrentKey, Engine::String("Game"));
-    EXPECT_EQ(camera->Current->Camera->Follow(), player->Trans);
+    EXPECT_NE(game->Player, player) << "the level start created the level's own players";
+    EXPECT_EQ(camera->Current->Camera->Follow(), game->Player->Trans);
     EXPECT_EQ(Stack().back(), Engine::String("UIGame"));
     game->Enter<GameWin>();
     EXPECT_EQ(camera->CurrentKey, Engine::String("Finish"));
@@ -105,17 +106,12 @@ TEST_F(GameManagerTest, TheReadySequenceRunsTheLevelsPhaseThenOneForEachLandThen
     Record();
     Step();  // start step: the level start enters Ready
     EXPECT_EQ(camera->CurrentKey, Engine::String("Ready"));
-    EXPECT_EQ(camera->Current->Camera->Follow(), player->Trans);
+    EXPECT_EQ(camera->Current->Camera->Follow(), game->Player->Trans) << "the level's player";
+    (void)player;
     EXPECT_EQ(events, std::vector<std::string>{"0@0"});
     EXPECT_EQ(Stack(), std::vector<Engine::String>{Engine::String("UILoading")});
     EXPECT_EQ(loading->LoadingPhases.size(), 1u) << "the level's phase";
-    // The level's phase would create the lands; here two are added while it runs.
-    Ref<Level> level = GameEntity<>::CurrentLevel();
-    for (int i = 0; i < 2; ++i) {
-        auto land = Make("Land", level->SceneObject())->AddComponent<Land>();
-        land->Data = std::make_shared<LandData>();
-        level->LandList.push_back(land);
-    }
+    // The level's phase creates the two lands of a new game.
     for (int i = 0; i < 20 && ui->Current != UIReady::Ins.As<UIWindow>(); ++i) Step();
     EXPECT_EQ(Stack().back(), Engine::String("UIReady"));
     EXPECT_EQ(loading->LoadingPhases.size(), 2u) << "the second run holds one phase per land";
@@ -127,6 +123,7 @@ TEST_F(GameManagerTest, TheLoseCheckKillsThePlayerOnceAndLoseComesOnce) {
     auto player = MakePlayer();
     Record();
     Step();
+    player = LevelPlayer();  // the level start made the level's own players
     game->Enter<GameStart>();
     events.clear();
     player->State->Point = 0;
@@ -145,6 +142,7 @@ TEST_F(GameManagerTest, TheDelayedLoseEntryComesWhenDieEntersNothingAndARetryIsN
     auto player = MakePlayer();
     Record();
     Step();
+    player = LevelPlayer();  // the level start made the level's own players
     // An AI player's death enters nothing at once: the delayed step enters Lose.
     player->State->IsPlayer = false;
     game->Enter<GameStart>();
@@ -171,6 +169,7 @@ TEST_F(GameManagerTest, CullingShowsThePiecesInsideTheWindowAroundThePlayer) {
     Step();
     Ref<Level> level = GameEntity<>::CurrentLevel();
     auto land = Make("Land", level->SceneObject())->AddComponent<Land>();
+    land->Data = std::make_shared<LandData>();
     level->LandList.push_back(land);
     struct Case {
         float x, z;
@@ -183,6 +182,7 @@ TEST_F(GameManagerTest, CullingShowsThePiecesInsideTheWindowAroundThePlayer) {
     for (const Case& c : cases) {
         auto piece = Make("Rubbish", land->SceneObject())->AddComponent<Rubbish>();
         piece->Trans->Position(Engine::Vector3(c.x, 0, c.z));
+        piece->LayerMask = Engine::LayerMask::GetMask({"Rubbish"});
         piece->SceneObject()->SetActive(false);  // laid down hidden
         land->RubbishList.push_back(piece);
         pieces.push_back(piece);

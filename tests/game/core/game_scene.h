@@ -36,8 +36,9 @@ protected:
         GameFixture::TearDown();
     }
 
-    // A level template (inactive, so only its instances run) registered at that path.
-    Engine::Ref<Level> MakeLevelTemplate(const char* path, int lands = 1) {
+    // A level template (inactive, so only its instances run) registered at that path; its lands
+    // come from the loading phase, as in the authored levels.
+    Engine::Ref<Level> MakeLevelTemplate(const char* path, int lands = 0) {
         auto root = Make(path);
         root->SetActive(false);
         auto level = root->AddComponent<Level>();
@@ -57,6 +58,9 @@ protected:
         root = Make("Scene");
         root->SetActive(false);
         save = Make("SaveManager", root)->AddComponent<SaveManager>();
+        auto layers = Make("LayerSetting", root)->AddComponent<LayerSetting>();
+        layers->Rubbish = Engine::LayerMask::GetMask({"Rubbish"});
+        layers->RubbishRecycle = Engine::LayerMask::GetMask({"RubbishRecycle"});
 
         auto rig = Make("CameraManager", root);
         camera = rig->AddComponent<CameraManager>();
@@ -91,6 +95,12 @@ protected:
         gameObject->AddComponent<GameState>();
         game = gameObject->AddComponent<GameManager>();
         game->PhaseHandler = phases->Transform();
+        // The level creates its players and lands from these (inactive, so only instances run).
+        auto playerTemplate = Make("PlayerTemplate");
+        playerTemplate->SetActive(false);
+        playerTemplate->AddComponent<PlayerState>();
+        game->PlayerTemplate = playerTemplate->AddComponent<Player>();
+        game->LandTemplate = Engine::Resources::Load<Engine::SceneObject>("Land/Land")->GetComponent<Land>();
         game->ShowSizeH = Engine::Vector2(-15, 15);
         game->ShowSizeV = Engine::Vector2(-25, 15);
 
@@ -99,6 +109,11 @@ protected:
         root->SetActive(true);
     }
 
+    // The user's player that the level start created, alive.
+    Engine::Ref<Player> LevelPlayer() {
+        game->Player->State->Hp = 100;
+        return game->Player;
+    }
     // The user's player, made the game manager's player.
     Engine::Ref<Player> MakePlayer() {
         auto object = Make("Player");

@@ -12,20 +12,13 @@ using Veko::Data::Persistent::SaveData;
 class SaveSyncTest : public GameTest::GameScene {
 protected:
     static String Stored() { return SaveData::GetValue<String>("SaveSlotData", String()); }
-    // The level's lands hold the record's rows; land 0 with its pieces.
+    // The level's lands, built by the loading phase from the record's rows; land 0 holds `pieces`.
     void Lands(int pieces) {
+        for (int i = 0; i < 100 && !GameEntity<>::CurrentLevel()->LandList.size(); ++i) Step();
+        for (int i = 0; i < 100 && loading->SceneObject()->ActiveSelf(); ++i) Step();
         Ref<Level> level = GameEntity<>::CurrentLevel();
-        for (int i = 0; i < 2; ++i) {
-            auto land = Make("Land", level->SceneObject())->AddComponent<Land>();
-            auto row = std::make_shared<LandData>();
-            row->Index = i;
-            row->Lock = i != 0;
-            save->Data->LandDatas.push_back(row);
-            land->Data = row;
-            level->LandList.push_back(land);
-        }
-        for (int i = 0; i < pieces; ++i)
-            level->LandList[0]->RubbishList.push_back(Make("Rubbish")->AddComponent<Rubbish>());
+        ASSERT_EQ(level->LandList.size(), 2u);
+        level->LandList[0]->RubbishList.resize(static_cast<size_t>(pieces));
     }
 };
 

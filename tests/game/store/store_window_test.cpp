@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/settings.h"
+#include "game/items/item_base.h"
 #include "game/player/player.h"
 #include "game/store/ui_avatar_store.h"
 #include "game/store/ui_item_group_store.h"
@@ -32,6 +33,13 @@ int32_t HighlightProbe::EntryID() const {
     if (auto group = cell->GetComponent<UIItemGroupItem>()) return group->Data ? group->Data->ID : -1;
     return -1;
 }
+
+// Counts how often the level dresses it.
+class DressedItem : public ItemBase<> {
+public:
+    int32_t Dressed = 0;
+    void InitRenderer() override { ++Dressed; }
+};
 
 }  // namespace StoreWindowTest
 
@@ -299,11 +307,14 @@ TEST_F(StoreWindows, SelectingReinitialisesThePlayerOrRedressesTheItemsAndLeaves
 
     auto levels = Make("Levels")->AddComponent<LevelManager>();
     levels->Level = Make("Level")->AddComponent<Level>();
+    auto item = Make("Item", levels->Level->SceneObject())->AddComponent<DressedItem>();
+    levels->Level->ItemList.push_back(item);
     ui->ShowWindow<UIItemGroupStore>();
     Analysis->Events.clear();
     groups->ItemInsList[1]->Select();
     EXPECT_EQ(ItemGroupSetting::Ins()->SelectIndex(), 0);
     EXPECT_THAT(Analysis->Events, IsEmpty());
+    EXPECT_EQ(item->Dressed, 1) << "the level's items were dressed again";
 }
 
 TEST_F(StoreWindows, BackShowsTheReadyWindowOnTop) {
