@@ -127,13 +127,15 @@ std::shared_ptr<T> TargetLessGradient(std::shared_ptr<Engine::Gradient> gradient
                                    float duration, SpaceMode spaceMode = SpaceMode::World) {                     \
         return Detail::SpaceFromTo<T>(target, from, to, duration, spaceMode);                                  \
     }
-#define VEKO_MIREL_SHAPE_FE(Name, TargetT, T)                                                                  \
+#define VEKO_MIREL_SHAPE_F(Name, TargetT, T)                                                                   \
     inline std::shared_ptr<T> Name(Detail::ValueArg<T> to, float duration) {                                   \
         return Detail::TargetLess<T>(nullptr, to, duration);                                                   \
     }                                                                                                           \
     inline std::shared_ptr<T> Name(Detail::ValueArg<T> from, Detail::ValueArg<T> to, float duration) {         \
         return Detail::TargetLess<T>(&from, to, duration);                                                     \
-    }                                                                                                           \
+    }
+#define VEKO_MIREL_SHAPE_FE(Name, TargetT, T)                                                                  \
+    VEKO_MIREL_SHAPE_F(Name, TargetT, T)                                                                        \
     inline std::shared_ptr<T> Name(std::shared_ptr<Engine::Gradient> gradient, float duration) {               \
         return Detail::TargetLessGradient<T>(std::move(gradient), duration);                                   \
     }
