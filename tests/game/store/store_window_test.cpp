@@ -366,5 +366,21 @@ TEST_F(StoreWindows, TheAuthoredWindowAndCellsLoadAndTheirButtonsReachTheActions
     EXPECT_THAT(capture.Messages(Engine::LogType::Warning), IsEmpty());
 }
 
+class StoreScene : public StoreTest::StoreFixture {};
+
+TEST_F(StoreScene, TheStartScenesControllerHoldsBothStores) {
+    Engine::Host::Reset();
+    Engine::Resources::InstallSceneLoader();
+    Engine::Host::Start("Main");
+    UIController* controller = GameEntity<>::UI();
+    ASSERT_NE(controller, nullptr);
+    const auto avatars = controller->GetWindow<UIAvatarStore>();
+    const auto groups = controller->GetWindow<UIItemGroupStore>();
+    ASSERT_TRUE(avatars && groups);
+    EXPECT_TRUE(avatars->ItemTemplate && avatars->ItemTrans && avatars->BtnBuy && avatars->TextCost && avatars->PreviewTrans);
+    EXPECT_TRUE(groups->ItemTemplate && groups->ItemTrans && groups->BtnBuy && groups->TextCost);
+    EXPECT_FALSE(avatars->SceneObject()->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace StoreWindowTest
