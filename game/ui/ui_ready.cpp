@@ -4,6 +4,7 @@
 #include "game/core/game_start.h"
 #include "game/player/player.h"
 #include "game/player/player_move.h"
+#include "platform/lang/exceptions.h"
 
 void UIReady::Show(const UIArgs& args) {
     UiWindow<UIReady>::Show(args);
@@ -12,7 +13,9 @@ void UIReady::Show(const UIArgs& args) {
 }
 
 void UIReady::StartRun() {
-    Game()->Enter<GameStart>({});
+    GameManager* game = Game();
+    if (game == nullptr) throw Engine::NullReferenceException("UIReady: the scene has no game manager to start the run.");
+    game->Enter<GameStart>({});
     Player()->Move->EnableMove();
     if (TouchTip) TouchTip->SetActive(false);
 }
