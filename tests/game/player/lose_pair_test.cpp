@@ -22,13 +22,15 @@ TEST_F(LosePairTest, TheLoseCheckGivesOneLoseEventAndOneLoseWindow) {
     const auto handler = Engine::Delegate<void()>::Bind(static_cast<LosePairTest*>(this), &LosePairTest::Count);
     Veko::Events::UEvent::Listen(GameEvent::Lose, handler);
     save->Data->Coin = 40;
-    Step();  // the level start spawns and initialises the authored player
+    // The level start spawns and initialises the authored player; the loading runs and the ready
+    // window starts the run.
+    StepUntil(GamePhaseType::Gaming, 200);
+    ASSERT_EQ(game->GamePhase, GamePhaseType::Gaming);
     const Ref<::Player> player = game->Player;
     ASSERT_TRUE(player);
     ASSERT_TRUE(player->Move && player->Render) << "the authored player with all its parts";
     EXPECT_EQ(player->State->CachedCoin(), 40);
-    game->Enter<GameStart>();
-    ASSERT_EQ(game->GamePhase, GamePhaseType::Gaming);
+    EXPECT_TRUE(player->State->EnableInput) << "the ready window let the player drive";
     save->Data->Coin = 65;
     player->State->ChangePoint(-player->State->Point);
     Step();
