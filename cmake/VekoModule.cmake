@@ -13,8 +13,13 @@ function(veko_whole out)
   set(${out} ${ARGN} PARENT_SCOPE)
 endfunction()
 
+# HEAVY: a regex of sources that need several GB each to compile (template-heavy registration
+# units). They build as an object library in the `veko_heavy` job pool, two at a time, so a build at
+# full parallelism does not run out of memory; their objects go into the module's archive.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS veko_heavy=2)
+
 function(veko_module name)
-  cmake_parse_arguments(M "" "" "DIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "HEAVY" "DIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS M_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -28,7 +33,22 @@ function(veko_module name)
     return()
   endif()
   set(archive veko_${name}_archive)
+  set(heavy)
+  if(M_HEAVY)
+    set(heavy ${compiled})
+    list(FILTER heavy INCLUDE REGEX "${M_HEAVY}")
+    list(REMOVE_ITEM sources ${heavy})
+  endif()
   add_library(${archive} STATIC ${sources})
+  if(heavy)
+    add_library(veko_${name}_heavy OBJECT ${heavy})
+    target_compile_features(veko_${name}_heavy PUBLIC cxx_std_20)
+    target_compile_options(veko_${name}_heavy PRIVATE ${VEKO_WARNINGS})
+    target_include_directories(veko_${name}_heavy PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(veko_${name}_heavy PRIVATE ${M_PUBLIC_LIBS} ${M_PRIVATE_LIBS})
+    set_target_properties(veko_${name}_heavy PROPERTIES JOB_POOL_COMPILE veko_heavy POSITION_INDEPENDENT_CODE ON)
+    target_sources(${archive} PRIVATE $<TARGET_OBJECTS:veko_${name}_heavy>)
+  endif()
   target_compile_features(${archive} PUBLIC cxx_std_20)
   target_compile_options(${archive} PRIVATE ${VEKO_WARNINGS})
   target_include_directories(${archive} PUBLIC
