@@ -16,6 +16,7 @@
 #include "tween/facade/swoop.h"
 #include "tween/tweeners/material/material_tweeners.h"
 #include "tween/tweeners/scene/scene_tweeners.h"
+#include "tween/tweeners/setting/setting_tweeners.h"
 #include "tween/tweeners/value/value_tweeners.h"
 
 namespace Veko::Mirel::Swoop {
@@ -144,7 +145,8 @@ VEKO_MIREL_SWOOP_GROUPS(VEKO_MIREL_GROUP)
 // Groups with class setters, name, target type, tweener, shape. SLOT: a renderer's material slot
 // and shader property (C and D, slot 0 without materialIndex); SLOTE adds the gradient form;
 // NAMED: a material's shader property (C and D); NAMEDE adds the gradient form; M: a component's
-// member by name; L: the material blends (LSLOT with a renderer's slot).
+// member by name; L: the material blends (LSLOT with a renderer's slot); N: a mixer's exposed
+// parameter, NVOLUME a mixer group's volume ("Master" without a group); BLEND: a blend shape (C, D).
 #define VEKO_MIREL_SWOOP_SETTING_GROUPS(X)                                      \
     X(Alpha, Engine::Renderer, TweenMaterialPropertyAlpha, SLOT)                \
     X(Color, Engine::Renderer, TweenMaterialPropertyColor, SLOTE)               \
@@ -166,6 +168,9 @@ VEKO_MIREL_SWOOP_GROUPS(VEKO_MIREL_GROUP)
     X(Property, Engine::Component, TweenPropertyVector2, M)                     \
     X(Property, Engine::Component, TweenPropertyVector3, M)                     \
     X(Property, Engine::Component, TweenPropertyVector4, M)                     \
+    X(Property, Engine::AudioMixer, TweenAudioMixerProperty, N)                 \
+    X(Volume, Engine::AudioMixer, TweenAudioMixerVolume, NVOLUME)               \
+    X(BlendShapeWeight, Engine::SkinnedMeshRenderer, TweenBlendShapeWeight, BLEND) \
     X(Properties, Engine::Renderer, TweenMaterialProperties, LSLOT)                 \
     X(Properties, Engine::Material, TweenMaterial, L)
 
@@ -218,6 +223,15 @@ std::shared_ptr<T> Member(const TargetOf<T>& target, const Engine::String& prope
     auto tweener = Create<T>();
     TweenerExtension::SetTarget(tweener, target);
     tweener->PropertyData->Property = propertyName;
+    return FromToPlay(tweener, from, to, duration);
+}
+// Shape N: the setting names what the start is read from.
+template <class T, class Settings>
+std::shared_ptr<T> Mixer(const TargetOf<T>& target, Settings settings, const ValueOf<T>* from, ValueArg<T> to,
+                         float duration) {
+    auto tweener = Create<T>();
+    TweenerExtension::SetTarget(tweener, target);
+    settings(*tweener);
     return FromToPlay(tweener, from, to, duration);
 }
 // Shape L; a material target has no slot.
@@ -277,6 +291,32 @@ std::shared_ptr<T> Blend(const TargetOf<T>& target, int32_t materialIndex, float
                                    Detail::ValueArg<T> from, Detail::ValueArg<T> to, float duration) {        \
         return Detail::Member<T>(target, propertyName, &from, to, duration);                                 \
     }
+#define VEKO_MIREL_MIXER_FORMS(Name, TargetT, T, Params, Settings)                                         \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), VEKO_MIREL_UNPAREN Params, Detail::ValueArg<T> to, \
+                                   float duration) {                                                          \
+        return Detail::Mixer<T>(target, Settings, nullptr, to, duration);                                     \
+    }                                                                                                         \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), VEKO_MIREL_UNPAREN Params, Detail::ValueArg<T> from, \
+                                   Detail::ValueArg<T> to, float duration) {                                  \
+        return Detail::Mixer<T>(target, Settings, &from, to, duration);                                      \
+    }
+#define VEKO_MIREL_SHAPE_N(Name, TargetT, T)                                                          \
+    VEKO_MIREL_MIXER_FORMS(Name, TargetT, T, (const Engine::String& propertyName),                    \
+                           [&](T& tweener) { tweener.SetProperty(propertyName); })
+// Shape O: the forms without a group forward with "Master".
+#define VEKO_MIREL_SHAPE_NVOLUME(Name, TargetT, T)                                                      \
+    VEKO_MIREL_MIXER_FORMS(Name, TargetT, T, (const Engine::String& group),                             \
+                           [&](T& tweener) { tweener.SetGroup(group); })                                \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), Detail::ValueArg<T> to, float duration) { \
+        return Name(target, Engine::String("Master"), to, duration);                                     \
+    }                                                                                                    \
+    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), Detail::ValueArg<T> from, Detail::ValueArg<T> to, \
+                                   float duration) {                                                     \
+        return Name(target, Engine::String("Master"), from, to, duration);                               \
+    }
+#define VEKO_MIREL_SHAPE_BLEND(Name, TargetT, T)                                                 \
+    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (int32_t blendShapeIndex),                          \
+                           [=](auto& tweener) { tweener.SetBlendShapeIndex(blendShapeIndex); })
 // Shapes L and O: the shorter forms forward with slot 0, from 0 and to 1.
 #define VEKO_MIREL_SHAPE_LSLOT(Name, TargetT, T)                                                              \
     inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), int32_t materialIndex, float from, float to,   \
