@@ -146,7 +146,8 @@ void SwoopManager::UpdateImpl(TweenDataSet& set, float scaled, float unscaled, f
     SyncPlayingList();
     // The sets change only in the sync, so the walk by index sees a fixed set.
     for (std::size_t i = 0; i < static_cast<std::size_t>(set.Count()); ++i) {
-        const TweenDataPtr data = set[i];
+        // The sets own their data and change only in the sync: no reference needs taking.
+        const TweenDataPtr& data = set[i];
         // Stopped by an earlier data's listener in this walk: it leaves at the next sync.
         if (RemoveList.Contains(data)) continue;
         try {

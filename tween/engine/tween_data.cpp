@@ -260,7 +260,7 @@ void TweenData::Sample(float normalizedDuration) {
         for (std::size_t i = 0; i < TweenerList.size(); ++i) {
             const TweenerPtr tweener = TweenerList[i];
             if (!tweener) throw Engine::NullReferenceException();
-            if (!tweener->Data()) tweener->Data(shared_from_this());
+            if (!tweener->HasData()) tweener->Data(shared_from_this());
             if (!tweener->Active) continue;
             const float factor = tweener->GetFactor(normalizedDuration);
             if (!std::isnan(factor)) tweener->Sample(factor);
