@@ -10,6 +10,7 @@
 #include "platform/lang/number_text.h"
 #include "tween/engine/swoop_callback.h"
 #include "tween/engine/swoop_setting.h"
+#include "tween/engine/task_extension.h"
 
 namespace Veko::Mirel {
 
@@ -215,6 +216,8 @@ Engine::Routine SwoopManager::EndOfFrameLoop() {
 }
 
 void SwoopManager::OnDestroy() {
+    // Workers still polling tween data end before any of it can go.
+    TaskExtension::CancelPendingWaits();
     if (Engine::Application::IsPlaying()) ApplicationIsQuitting = true;
     if (Instance.Get() == this || !Instance) Instance = nullptr;
 }

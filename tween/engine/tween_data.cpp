@@ -99,6 +99,7 @@ TweenData& TweenData::Stop() {
     // One OnStop per play: game logic continues in its listeners (bins, coins, pick-ups).
     if (!stopFired_) {
         stopFired_ = true;
+        stopSerial_.fetch_add(1, std::memory_order_release);
         OnStop.Invoke();
     }
     return *this;
@@ -312,6 +313,7 @@ void TweenData::DeSpawn() {
     if (ControlMode != TweenControlMode::Component) {
         for (const auto& tweener : TweenerList) Pool::DeSpawn(tweener);
         TweenerList.clear();
+        stopSerial_.fetch_add(1, std::memory_order_release);
         Pool::DeSpawn(shared_from_this());
     } else if (Engine::Application::IsPlaying() && AutoKill && TweenAnimation) {
         Engine::Object::Destroy(Engine::Ref<Engine::SceneObject>(&TweenAnimation->Owner()));
