@@ -2,7 +2,22 @@
 // scenes and settings files.
 #include <rttr/registration.h>
 
+#include "framework/runtime/events/listen_attribute.h"
 #include "game/core/camera_manager.h"
+#include "game/core/game_endless.h"
+#include "game/core/game_lose.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_pause.h"
+#include "game/core/game_play.h"
+#include "game/core/game_ready.h"
+#include "game/core/game_reward.h"
+#include "game/core/game_start.h"
+#include "game/core/game_win.h"
+#include "game/core/level_manager.h"
+#include "game/core/test_manager.h"
+#include "game/player/player.h"
+#include "game/world/land.h"
+#include "game/world/level.h"
 #include "framework/data/json/json_type_adapter.h"
 #include "game/core/layer_setting.h"
 #include "game/core/save_manager.h"
@@ -94,6 +109,47 @@ RTTR_REGISTRATION {
     Veko::Data::Json::RegisterType<std::vector<std::shared_ptr<LandData>>>();
     Veko::Data::Json::RegisterType<std::shared_ptr<SaveSlotData>>();
     Engine::RegisterComponent<SaveManager>("SaveManager");
+
+    registration::enumeration<GamePhaseType>("GamePhaseType")(
+        value("None", GamePhaseType::None), value("Ready", GamePhaseType::Ready), value("Start", GamePhaseType::Start),
+        value("Gaming", GamePhaseType::Gaming), value("Pause", GamePhaseType::Pause), value("Win", GamePhaseType::Win),
+        value("Lose", GamePhaseType::Lose), value("Endless", GamePhaseType::Endless),
+        value("Reward", GamePhaseType::Reward));
+    registration::enumeration<GameEvent>("GameEvent")(
+        value("Ready", GameEvent::Ready), value("Start", GameEvent::Start), value("Pause", GameEvent::Pause),
+        value("Win", GameEvent::Win), value("Lose", GameEvent::Lose), value("UpgradeBox", GameEvent::UpgradeBox),
+        Engine::Reflection::Attributes(Veko::Events::EventEnumAttribute{}));
+    registration::enumeration<GameResult>("GameResult")(
+        value("None", GameResult::None), value("Win", GameResult::Win), value("Lose", GameResult::Lose));
+
+    Engine::RegisterComponent<GameState>("GameState");
+    Engine::RegisterComponent<GameManager>("GameManager")
+        .property("PlayerTemplate", &GameManager::PlayerTemplate)
+        .property("LandTemplate", &GameManager::LandTemplate)
+        .property("ShowSizeH", &GameManager::ShowSizeH)
+        .property("ShowSizeV", &GameManager::ShowSizeV)
+        .property("PhaseHandler", &GameManager::PhaseHandler);
+    Engine::RegisterComponent<GameReady>("GameReady");
+    Engine::RegisterComponent<GameStart>("GameStart");
+    Engine::RegisterComponent<GamePlay>("GamePlay");
+    Engine::RegisterComponent<GamePause>("GamePause");
+    Engine::RegisterComponent<GameWin>("GameWin");
+    Engine::RegisterComponent<GameLose>("GameLose");
+    Engine::RegisterComponent<GameEndless>("GameEndless");
+    Engine::RegisterComponent<GameReward>("GameReward");
+    Engine::RegisterComponent<LevelManager>("LevelManager")
+        .property("TestLevelIndex", &LevelManager::TestLevelIndex)
+        .property("StartRandIndex", &LevelManager::StartRandIndex)
+        .property("RandList", &LevelManager::RandList)
+        .property("RoadTag", &LevelManager::RoadTag);
+    Engine::RegisterComponent<TestManager>("TestManager")
+        .method("CreateNextLand", &TestManager::CreateNextLand)
+        .method("GameWin", &TestManager::GameWin)
+        .method("GameLose", &TestManager::GameLose)
+        .method("NextLevel", &TestManager::NextLevel)
+        .method("AddCoin100", &TestManager::AddCoin100)
+        .method("AddCoin1000", &TestManager::AddCoin1000)
+        .method("ClearSaveData", &TestManager::ClearSaveData);
 
     Engine::RegisterComponent<UIController>("UIController").property("Camera", &UIController::Camera);
     Engine::RegisterComponent<UILoading>("UILoading")

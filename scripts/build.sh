@@ -8,7 +8,9 @@ build="${VEKO_BUILD_DIR:-$root/build}"
 # Cache keys relative to the project root, so a clone in another folder reuses the cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VEKO_BUILD_TYPE:-RelWithDebInfo}" \
-    -DVEKO_SANITIZE="$([ "${VEKO_SANITIZE:-0}" = 1 ] && echo ON || echo OFF)"
+  options=(-DVEKO_SANITIZE=OFF)
+  # The checked build is there to run the tests: benchmarks and the game program are the plain build's.
+  [ "${VEKO_SANITIZE:-0}" = 1 ] && options=(-DVEKO_SANITIZE=ON -DVEKO_BUILD_BENCH=OFF -DVEKO_BUILD_APP=OFF)
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VEKO_BUILD_TYPE:-RelWithDebInfo}" "${options[@]}"
 fi
 cmake --build "$build" "$@"

@@ -2,7 +2,8 @@
 # Sets up, builds everything (tests and benchmarks included) and runs every test.
 #   scripts/test.sh [--sanitize] [ctest arguments...]
 # --sanitize builds into build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer
-# (leak checking on) and runs the same suite there.
+# (leak checking on; tests only, no benchmarks or game program) and runs the same suite there,
+# but for the packaging tests: their consumer projects build without the checks.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ "${1:-}" = --sanitize ]; then

@@ -7,6 +7,9 @@
 #include "framework/runtime/particle/particle_spawner.h"
 #include "framework/runtime/pool/pool_manager.h"
 #include "game/core/camera_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_manager.h"
+#include "game/store/upgrade_manager.h"
 #include "tween/facade/swoop_catalogue.h"
 #include "game/core/layer_setting.h"
 #include "game/core/save_manager.h"
@@ -98,6 +101,26 @@ Ref<Engine::Component> GameEntity<>::ComponentFor(const Engine::Reflection::Memb
         if (refType->FromObject(Ref<Engine::Object>(c.Get())).is_valid()) return c;
     }
     return Ref<Engine::Component>();
+}
+
+GameManager* GameEntity<>::Game() { return GameManager::Ins.Get(); }
+LevelManager* GameEntity<>::Level() { return LevelManager::Ins.Get(); }
+UpgradeManager* GameEntity<>::Upgrade() { return UpgradeManager::Ins.Get(); }
+
+Ref<::Level> GameEntity<>::CurrentLevel() {
+    auto* manager = Level();
+    return manager != nullptr ? manager->Level : Ref<::Level>();
+}
+
+Ref<::Player> GameEntity<>::Player() {
+    auto* game = Game();
+    return game != nullptr ? game->Player : Ref<::Player>();
+}
+
+const std::vector<Ref<::Player>>& GameEntity<>::PlayerList() {
+    static const std::vector<Ref<::Player>> none;
+    auto* game = Game();
+    return game != nullptr ? game->PlayerList : none;
 }
 
 CameraManager* GameEntity<>::Camera() { return CameraManager::Ins.Get(); }

@@ -17,9 +17,14 @@
 #include "platform/render/renderer.h"
 
 class CameraManager;
+class GameManager;
 class LayerSetting;
+class Level;
+class LevelManager;
+class Player;
 class SaveManager;
 class UIController;
+class UpgradeManager;
 
 // Marks a property filled with the component of its type on the same object (ComponentBase<T>).
 struct SubComponentAttribute {};
@@ -56,11 +61,18 @@ public:
     virtual void CacheSubPoolInstance();
     virtual void DeSpawnSubPoolInstance();
 
-    // Managers and pools.
+    // Managers and pools; a manager not in the scene is null.
+    static GameManager* Game();
+    static LevelManager* Level();
+    static SaveManager* Save();
     static CameraManager* Camera();
     static LayerSetting* Layer();
-    static SaveManager* Save();
     static UIController* UI();
+    static UpgradeManager* Upgrade();
+    // The level now loaded, and the game manager's players (null, empty without the managers).
+    static Engine::Ref<::Level> CurrentLevel();
+    static Engine::Ref<::Player> Player();
+    static const std::vector<Engine::Ref<::Player>>& PlayerList();
     static Veko::Pool::EntityPool& GamePool();
     static Veko::Pool::EntityPool& RubbishPool();
     static Veko::Pool::EntityPool& UIPool();

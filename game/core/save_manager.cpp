@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "framework/data/json/j_array.h"
+#include "framework/data/json/j_object.h"
 #include "framework/data/persistent/save_data.h"
+#include "game/core/game_manager.h"
 #include "game/core/settings.h"
+#include "game/world/land.h"
+#include "game/world/level.h"
 #include "platform/lang/log.h"
 
 namespace {
@@ -18,8 +23,45 @@ void SaveManager::Awake() {
     Load();
 }
 
+void SaveManager::OnDestroy() {
+    GameEntity<SaveManager>::OnDestroy();
+    SaveSync();
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    GameManager* game = Game();
+    const GamePhaseType phase = game != nullptr ? game->GamePhase : GamePhaseType::None;
+    if (phase == GamePhaseType::None || phase == GamePhaseType::Ready) return;
+    SaveSync();
+}
+
+void SaveManager::SaveSync() {
+    if (!Data) return;
+    if (const Engine::Ref<::Level> level = CurrentLevel())
+        for (const Engine::Ref<Land>& land : level->LandList) land->SaveSync();
+    Data->Save();
+}
+
+void SaveManager::RepairNullLandList() {
+    using Veko::Data::Persistent::SaveData;
+    const Engine::String stored = SaveData::GetValue<Engine::String>(RecordKey, Engine::String());
+    if (Engine::String::IsNullOrEmpty(stored)) return;
+    Veko::Data::Json::JObjectPtr record;
+    try {
+        record = Veko::Data::Json::JObject::Parse(stored);
+    } catch (const std::exception&) {
+        return;  // unreadable text is kept aside by Load
+    }
+    if (!record || !record->ContainsKey("LandDatas") || !(*record)["LandDatas"]->IsNull()) return;
+    record->Item(Engine::String("LandDatas"), std::make_shared<Veko::Data::Json::JArray>());
+    SaveData::SetValue<Engine::String>(RecordKey, record->ToString());
+    Repaired("a null land list read as empty");
+}
+
 void SaveManager::Load() {
     using Veko::Data::Persistent::SaveData;
+    RepairNullLandList();
     try {
         Data = SaveSlotData::Load(RecordKey);
     } catch (const std::exception&) {

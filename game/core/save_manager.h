@@ -38,12 +38,21 @@ public:
     std::shared_ptr<SaveSlotData> Data;
 
     void Awake() override;
+    // Saves after the listener base's destroy step (scene unload, application end).
+    void OnDestroy() override;
+    // A paused phone application is often killed without a destroy step: save then too, unless
+    // the phase is None or Ready (the lands may be half restored).
+    void OnApplicationPause(bool paused) override;
 
     int32_t Coin() const { return Data ? Data->Coin : 0; }
     // The stored record, or a new empty one (written only at the first save), then repaired.
     void Load();
+    // Copies every land's state of the current level into its row, then stores the record.
+    void SaveSync();
 
 private:
+    // A stored "LandDatas": null would make the data layer reject the whole record.
+    static void RepairNullLandList();
     // A damaged or tampered record would fail every start: each mend logs one warning.
     void Repair();
 };

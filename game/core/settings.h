@@ -63,4 +63,15 @@ class EnvironmentSetting : public SettingBase<EnvironmentSetting> {
 public:
     std::vector<EnvironmentData> EnvironmentDatas;
     std::vector<LevelEnvironmentData> LevelEnvironmentDatas;
+
+    // The block of five levels of the saved level: 1-5 give 0, 6-10 give 1.
+    static int32_t EnvironmentIndex();
+    static int32_t EnvironmentIndexOf(int32_t levelIndex) { return levelIndex / 5 - (levelIndex % 5 == 0 ? 1 : 0); }
+    // The rows for the saved level, or null when the lists have none.
+    const LevelEnvironmentData* CurrentLevelEnvironment() const;
+    const LevelEnvironmentData* NextLevelEnvironment() const;
+    const EnvironmentData* CurrentEnvironment() const;
+
+private:
+    const LevelEnvironmentData* LevelEnvironmentAt(int32_t index) const;
 };

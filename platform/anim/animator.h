@@ -32,6 +32,9 @@ public:
     Ref<AnimatorController> RuntimeAnimatorController() const { return controller_; }
     // Resets parameters to their defaults and every layer to its default state.
     void RuntimeAnimatorController(const Ref<AnimatorController>& value);
+    // The same as one authorable field (a controller asset in templates and scenes).
+    Ref<AnimatorController> Controller() const { return controller_; }
+    void Controller(Ref<AnimatorController> value) { RuntimeAnimatorController(value); }
 
     const std::vector<AnimatorControllerParameter>& Parameters() const;
     int32_t ParameterCount() const { return static_cast<int32_t>(Parameters().size()); }

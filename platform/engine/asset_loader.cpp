@@ -1,4 +1,5 @@
 #include "platform/engine/asset_loader.h"
+#include "platform/engine/asset_type_registry.h"
 
 #include <cmath>
 #include <limits>
@@ -895,7 +896,8 @@ AssetLoader::FileKind AssetLoader::Sniff(std::string_view json) {
     if (type == "SceneObject") return FileKind::Template;
     if (type == "Scene") return FileKind::Scene;
     if (type.empty()) return FileKind::OtherJson;
-    return FindDataAssetType(String(type)) != nullptr ? FileKind::Data : FileKind::UnknownData;
+    return FindDataAssetType(String(type)) != nullptr || FindAssetType(String(type)) != nullptr ? FileKind::Data
+                                                                                                 : FileKind::UnknownData;
 }
 
 Ref<SceneObject> AssetLoader::LoadTemplate(const String& path, std::string_view json) {
@@ -923,6 +925,19 @@ bool AssetLoader::BuildScene(const String& path, std::string_view json, Scene sc
     }
     loader.ApplyComponentFields();
     return true;
+}
+
+Ref<Object> AssetLoader::LoadAsset(const String& path, std::string_view json) {
+    Json root = Json::parse(json, nullptr, false);
+    const AssetType* type = FindAssetType(String(TypeOf(root)));
+    if (type == nullptr || FindDataAssetType(type->Name) != nullptr) return LoadDataAsset(path, json);
+    Ref<Object> asset = type->Create();
+    const std::string p = path.ToUtf8();
+    asset->Name(String(p.substr(p.rfind('/') == std::string::npos ? 0 : p.rfind('/') + 1)));
+    Loader loader(path);
+    std::vector<FieldLevel> levels{{type->RttrType(), type->AsInstance(*asset)}};
+    loader.ApplyFields(levels, root, "");
+    return asset;
 }
 
 Ref<DataAsset> AssetLoader::LoadDataAsset(const String& path, std::string_view json) {

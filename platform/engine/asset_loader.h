@@ -43,6 +43,8 @@ public:
     static Ref<SceneObject> LoadTemplate(const String& path, std::string_view json);
     // A data asset of the class the file names, or empty.
     static Ref<DataAsset> LoadDataAsset(const String& path, std::string_view json);
+    // A data asset, or an object of a registered asset type (RegisterAssetType), or empty.
+    static Ref<Object> LoadAsset(const String& path, std::string_view json);
     // Builds the scene's objects while the scene loader runs; false when the text is not a scene.
     static bool BuildScene(const String& path, std::string_view json, Scene scene);
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/detail/time_state.h"
 #include "platform/engine/detail/world.h"
+#include "platform/engine/project_settings.h"
 #include "platform/lang/exceptions.h"
 
 namespace Engine {
@@ -141,6 +142,9 @@ void RunFrame(float deltaTime) {
 void Host::Start(const String& startScene) {
     auto& state = State();
     if (state.Started) throw InvalidOperationException("The host is already started.");
+    // The project's settings are in force from start-up: the layer masks know the project's
+    // layer names before any script asks for one.
+    (void)ProjectSettings::Current();
     auto& world = Detail::World::Get();
     if (String::IsNullOrEmpty(startScene)) {
         if (world.ActiveScene == 0) SceneManager::CreateScene("Untitled");

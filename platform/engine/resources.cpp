@@ -106,7 +106,7 @@ Ref<Object> Build(const String& path, const std::string& name, Kind kind, const 
     switch (holds) {
         case Kind::Text: return TextAsset::Create(FileName(name), std::move(bytes));
         case Kind::Template: return Detail::AssetLoader::LoadTemplate(path, bytes);
-        case Kind::Data: return Detail::AssetLoader::LoadDataAsset(path, bytes);
+        case Kind::Data: return Detail::AssetLoader::LoadAsset(path, bytes);
         case Kind::Any: break;
     }
     return Ref<Object>();
@@ -117,7 +117,8 @@ bool Accepts(const Object& o, Kind kind, bool (*match)(const Object&)) {
     switch (kind) {
         case Kind::Text: return dynamic_cast<const TextAsset*>(&o) != nullptr;
         case Kind::Template: return dynamic_cast<const SceneObject*>(&o) != nullptr;
-        case Kind::Data: return dynamic_cast<const DataAsset*>(&o) != nullptr;
+        // Data assets and the objects of registered asset types (materials, controllers).
+        case Kind::Data: return dynamic_cast<const SceneObject*>(&o) == nullptr && dynamic_cast<const TextAsset*>(&o) == nullptr;
         case Kind::Any: return true;
     }
     return false;

@@ -215,7 +215,8 @@ bool Transform::IsChildOf(const Ref<Transform>& parent) const {
 
 // ---- placement ----
 
-Vector3 Transform::Position() const { return World().T; }
+// The clean case without the call: per-frame passes read many positions.
+Vector3 Transform::Position() const { return dirty_ ? World().T : world_.T; }
 
 void Transform::Position(Vector3 value) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(value) : value;

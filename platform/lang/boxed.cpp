@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -138,8 +139,10 @@ bool IsNull(const rttr::variant& v) {
     if (t == TypeOf<std::nullptr_t>()) return true;
     if (!t.is_wrapper() && !t.is_pointer()) return false;
     if (const OwnerFunctions* f = FindOwner(t)) return f->identity(v) == nullptr;
-    // Unregistered pointer types: RTTR's own address test.
-    return !rttr::instance(v).get_wrapped_instance().is_valid();
+    // Unregistered pointer types: RTTR's conversion to nullptr reads the pointer (a wrapper's through
+    // its inner pointer) without dereferencing it; rttr::instance would bind a reference to a null.
+    std::nullptr_t none;
+    return v.convert(none);
 }
 
 rttr::type RuntimeType(const rttr::variant& v) {

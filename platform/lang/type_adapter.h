@@ -116,9 +116,8 @@ T Take(rttr::variant& value) {
     if constexpr (std::is_same_v<T, rttr::variant>) {
         return value;
     } else {
-        if (value.is_type<T>()) {
-            if (T* p = rttr::instance(value).try_convert<T>()) return std::move(*p);
-        }
+        // Straight from the box: rttr::instance would look through a null pointer.
+        if (value.is_type<T>()) return std::move(value.get_value<T>());
         if constexpr (std::is_class_v<T> && !IsSharedPtr<T>::value && !std::is_same_v<T, Engine::String>) {
             // A record created as a shared reference, stored by value.
             if (value.is_type<std::shared_ptr<T>>()) {

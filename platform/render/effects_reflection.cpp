@@ -8,6 +8,12 @@
 
 RTTR_REGISTRATION {
     using namespace Engine;
+    using rttr::value;
+    // By name in scenes and templates ("Directional").
+    rttr::registration::enumeration<LightType>("Engine.LightType")(value("Spot", LightType::Spot),
+                                                                   value("Directional", LightType::Directional),
+                                                                   value("Point", LightType::Point),
+                                                                   value("Area", LightType::Area));
     RegisterComponent<SpriteRenderer>("SpriteRenderer")
         .property("Sprite", static_cast<PropertyGetter<SpriteRenderer, Ref<Sprite>>>(&SpriteRenderer::Sprite),
                   static_cast<PropertySetter<SpriteRenderer, Ref<Sprite>>>(&SpriteRenderer::Sprite))

@@ -4,6 +4,18 @@
 #include "platform/lang/exceptions.h"
 
 namespace Engine {
+void MeshFilter::Primitive(int32_t value) {
+    if (value == -1) return;
+    if (value < static_cast<int32_t>(PrimitiveType::Sphere) || value > static_cast<int32_t>(PrimitiveType::Quad))
+        throw ArgumentOutOfRangeException(String("value"), String("No primitive shape of that number."));
+    static Ref<Engine::Mesh> shared[6];
+    Ref<Engine::Mesh>& mesh = shared[value];
+    if (!mesh) mesh = Engine::Mesh::CreatePrimitive(static_cast<PrimitiveType>(value));
+    mesh_ = mesh;
+    owned_ = false;
+    primitive_ = value;
+}
+
 Ref<Engine::Mesh> MeshFilter::Mesh() {
     if (mesh_ && !owned_) {
         Ref<Engine::Mesh> copy = Object::Create<Engine::Mesh>(*mesh_);

@@ -9,14 +9,20 @@ namespace Engine {
 class MeshFilter : public Component {
 public:
     Ref<Engine::Mesh> SharedMesh() const { return mesh_; }
-    void SharedMesh(const Ref<Engine::Mesh>& value) { mesh_ = value; owned_ = false; }
+    void SharedMesh(const Ref<Engine::Mesh>& value) { mesh_ = value; owned_ = false; primitive_ = -1; }
     // This filter's own copy of the mesh, made on first access.
     Ref<Engine::Mesh> Mesh();
-    void Mesh(const Ref<Engine::Mesh>& value) { mesh_ = value; owned_ = true; }
+    void Mesh(const Ref<Engine::Mesh>& value) { mesh_ = value; owned_ = true; primitive_ = -1; }
+    // An authorable look: the shared mesh of one of the engine's primitive shapes (a PrimitiveType
+    // number; one mesh per shape, made on first use). -1 (a mesh set otherwise, or none) sets
+    // nothing, so copying the field never replaces such a mesh.
+    int32_t Primitive() const noexcept { return primitive_; }
+    void Primitive(int32_t value);
 
 private:
     Ref<Engine::Mesh> mesh_;
     bool owned_ = false;
+    int32_t primitive_ = -1;
 };
 
 class MeshRenderer : public Renderer {

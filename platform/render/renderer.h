@@ -26,6 +26,9 @@ public:
     void SharedMaterial(const Ref<Engine::Material>& value);
     const std::vector<Ref<Engine::Material>>& SharedMaterials() const noexcept { return materials_; }
     void SharedMaterials(std::vector<Ref<Engine::Material>> value);
+    // The shared materials as one authorable field (material assets in templates and scenes).
+    std::vector<Ref<Engine::Material>> MaterialList() const { return materials_; }
+    void MaterialList(std::vector<Ref<Engine::Material>> value) { SharedMaterials(std::move(value)); }
     // The renderer's own copy of the first material, made on first access; the shared one is
     // left as it was. Setting assigns the given material as this renderer's own.
     Ref<Engine::Material> Material();

@@ -96,28 +96,102 @@ std::vector<uint8_t> Texture2D::EncodeToEXR(EXRFlags flags) const {
     return out;
 }
 
+namespace {
+// The library's one-call reader leaves its header behind when a file fails to parse, so the
+// steps are taken one by one here and each part is released on every path.
+template <typename T, void (*Init)(T*), int (*Free)(T*)>
+struct ExrOwned {
+    T Value;
+    ExrOwned() { Init(&Value); }
+    ~ExrOwned() { Free(&Value); }
+    ExrOwned(const ExrOwned&) = delete;
+    ExrOwned& operator=(const ExrOwned&) = delete;
+};
+using ExrHeader = ExrOwned<EXRHeader, InitEXRHeader, FreeEXRHeader>;
+using ExrImage = ExrOwned<EXRImage, InitEXRImage, FreeEXRImage>;
+
+int ChannelNamed(const EXRHeader& header, const char* name) {
+    for (int c = 0; c < header.num_channels; ++c)
+        if (std::strcmp(header.channels[c].name, name) == 0) return c;
+    return -1;
+}
+
+// The planes of a scanline image or of its tiles as RGBA floats, top row first. One channel is
+// grey (alpha too); otherwise R, G and B must be there, and a missing A is opaque.
+bool ToRgba(const EXRHeader& header, const EXRImage& image, std::vector<float>& rgba) {
+    int source[4];
+    if (header.num_channels == 1) {
+        source[0] = source[1] = source[2] = source[3] = 0;
+    } else {
+        source[0] = ChannelNamed(header, "R");
+        source[1] = ChannelNamed(header, "G");
+        source[2] = ChannelNamed(header, "B");
+        source[3] = ChannelNamed(header, "A");
+        if (source[0] < 0 || source[1] < 0 || source[2] < 0) return false;
+    }
+    const auto w = static_cast<size_t>(image.width), h = static_cast<size_t>(image.height);
+    rgba.assign(w * h * 4, 1.0f);
+    // Half planes were asked for as float; unsigned planes stay unsigned and give their values.
+    auto copy = [&](unsigned char* const* planes, size_t from, size_t to) {
+        for (int k = 0; k < 4; ++k) {
+            if (source[k] < 0) continue;
+            const unsigned char* plane = planes[source[k]];
+            rgba[to * 4 + static_cast<size_t>(k)] =
+                header.requested_pixel_types[source[k]] == TINYEXR_PIXELTYPE_UINT
+                    ? static_cast<float>(reinterpret_cast<const uint32_t*>(plane)[from])
+                    : reinterpret_cast<const float*>(plane)[from];
+        }
+    };
+    if (!header.tiled) {
+        if (image.images == nullptr) return false;
+        for (size_t i = 0; i < w * h; ++i) copy(image.images, i, i);
+        return true;
+    }
+    if (image.tiles == nullptr || header.tile_size_x < 1 || header.tile_size_y < 1) return false;
+    for (int t = 0; t < image.num_tiles; ++t) {
+        const EXRTile& tile = image.tiles[t];
+        if (tile.images == nullptr) return false;
+        for (int j = 0; j < tile.height; ++j) {
+            for (int i = 0; i < tile.width; ++i) {
+                const int64_t x = static_cast<int64_t>(tile.offset_x) * header.tile_size_x + i;
+                const int64_t y = static_cast<int64_t>(tile.offset_y) * header.tile_size_y + j;
+                if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+                copy(tile.images, static_cast<size_t>(j) * static_cast<size_t>(header.tile_size_x) + static_cast<size_t>(i),
+                     static_cast<size_t>(y) * w + static_cast<size_t>(x));
+            }
+        }
+    }
+    return true;
+}
+}  // namespace
+
 int32_t Texture2D::LoadEXR(const std::vector<uint8_t>& data) {
     static constexpr uint8_t Magic[4] = {0x76, 0x2f, 0x31, 0x01};
     if (data.size() < 4 || !std::equal(Magic, Magic + 4, data.begin())) return 0;
-    float* rgba = nullptr;
-    int w = 0, h = 0;
+    EXRVersion version;
+    ExrHeader header;
+    ExrImage image;
     ExrError error;
-    if (LoadEXRFromMemory(&rgba, &w, &h, data.data(), data.size(), &error.Text) != TINYEXR_SUCCESS || rgba == nullptr ||
-        w < 1 || h < 1) {
-        std::free(rgba);
+    if (ParseEXRVersionFromMemory(&version, data.data(), data.size()) != TINYEXR_SUCCESS || version.multipart ||
+        ParseEXRHeaderFromMemory(&header.Value, &version, data.data(), data.size(), &error.Text) != TINYEXR_SUCCESS)
         return -1;
-    }
+    for (int c = 0; c < header.Value.num_channels; ++c)
+        if (header.Value.pixel_types[c] == TINYEXR_PIXELTYPE_HALF) header.Value.requested_pixel_types[c] = TINYEXR_PIXELTYPE_FLOAT;
+    std::vector<float> rgba;
+    if (LoadEXRImageFromMemory(&image.Value, &header.Value, data.data(), data.size(), &error.Text) != TINYEXR_SUCCESS ||
+        image.Value.width < 1 || image.Value.height < 1 || !ToRgba(header.Value, image.Value, rgba))
+        return -1;
+    const int w = image.Value.width, h = image.Value.height;
     width_ = w;
     height_ = h;
     format_ = TextureFormat::RGBA32;
     pixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const float* p = rgba + (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+            const float* p = rgba.data() + (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
             pixels_[static_cast<size_t>(y * w + x)] = Color32(ToByte(p[0]), ToByte(p[1]), ToByte(p[2]), ToByte(p[3]));
         }
     }
-    std::free(rgba);
     return 1;
 }
 

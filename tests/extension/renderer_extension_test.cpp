@@ -18,6 +18,7 @@
 #include "platform/lang/io/path.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/trail_renderer.h"
+#include "tests/platform/engine/temp_folder.h"
 
 namespace {
 
@@ -152,16 +153,12 @@ TEST_F(RendererExtensionTest, LineAndSpriteHelpers) {
     EXPECT_TRUE(sprite->Color().Equals(Engine::Color(0.0f, 0.9f, 0.5f, 1.0f)));
 }
 
+// Texture files go to a fresh temporary folder for each test, removed afterwards.
 class Texture2DExtensionTest : public RendererExtensionTest {
 protected:
-    void SetUp() override {
-        RendererExtensionTest::SetUp();
-        dir_ = Engine::Path::GetFullPath(String("extension_scratch/textures"));
-        if (Engine::Directory::Exists(dir_)) Engine::Directory::Delete(dir_, true);
-        Engine::Directory::CreateDirectory(dir_);
-    }
     String PathOf(const char* name) const { return Engine::Path::Combine(dir_, String(name)); }
-    String dir_;
+    Engine::Testing::TempFolder folder_;
+    String dir_{folder_.Path().string()};
 };
 
 TEST_F(Texture2DExtensionTest, RotateAQuarter) {

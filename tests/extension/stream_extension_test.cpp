@@ -5,11 +5,11 @@
 #include "framework/extension/byte_extension.h"
 #include "framework/extension/file_info_extension.h"
 #include "platform/lang/exceptions.h"
-#include "platform/lang/io/directory.h"
 #include "platform/lang/io/file.h"
 #include "platform/lang/io/file_info.h"
 #include "platform/lang/io/file_stream.h"
 #include "platform/lang/io/path.h"
+#include "tests/platform/engine/temp_folder.h"
 
 namespace {
 
@@ -17,17 +17,12 @@ using namespace Veko::Extension;
 using Bytes = std::vector<uint8_t>;
 using Engine::String;
 
-// A folder of its own under the working directory, emptied for each test.
+// A fresh temporary folder for each test, removed afterwards.
 class StreamFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = Engine::Path::GetFullPath(String("extension_scratch/") + String(info->name()));
-        if (Engine::Directory::Exists(dir_)) Engine::Directory::Delete(dir_, true);
-        Engine::Directory::CreateDirectory(dir_);
-    }
     String PathOf(const char* name) const { return Engine::Path::Combine(dir_, String(name)); }
-    String dir_;
+    Engine::Testing::TempFolder folder_;
+    String dir_{folder_.Path().string()};
 };
 
 // A stream that reads but has no length and cannot seek or write.

@@ -11,6 +11,7 @@
 #include "platform/lang/io/directory.h"
 #include "platform/lang/io/file.h"
 #include "platform/lang/io/path.h"
+#include "tests/platform/engine/temp_folder.h"
 
 using namespace Veko::Extension;
 using Engine::String;
@@ -194,17 +195,12 @@ TEST(StringTransformExtension, CompressRoundTrips) {
     EXPECT_THROW(StringExtension::Decompress(cut), Engine::InvalidDataException);
 }
 
-// A folder of its own under the working directory, emptied for each test.
+// A fresh temporary folder for each test, removed afterwards.
 class StringTransformExtensionFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = Engine::Path::GetFullPath(String("extension_scratch/string_transform_") + String(info->name()));
-        if (Engine::Directory::Exists(dir_)) Engine::Directory::Delete(dir_, true);
-        Engine::Directory::CreateDirectory(dir_);
-    }
     String PathOf(const char* name) const { return Engine::Path::Combine(dir_, String(name)); }
-    String dir_;
+    Engine::Testing::TempFolder folder_;
+    String dir_{folder_.Path().string()};
 };
 
 TEST_F(StringTransformExtensionFiles, DirectoryShortcuts) {

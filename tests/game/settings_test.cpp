@@ -50,7 +50,14 @@ TEST_F(SettingsTest, LoadsAuthoredValuesFromTheTypeNamedPath) {
     EXPECT_EQ(environment->EnvironmentDatas[1].FogColor, Engine::Color(0.96f, 0.72f, 0.58f, 1));
     ASSERT_EQ(environment->LevelEnvironmentDatas.size(), 2u);
     EXPECT_EQ(environment->LevelEnvironmentDatas[1].Index, 1);
-    EXPECT_TRUE(RubbishSetting::Ins()->RubbishList.empty());
+    for (const EnvironmentData& row : environment->EnvironmentDatas) {
+        ASSERT_TRUE(row.Skybox);
+        ASSERT_TRUE(row.RoadMat);
+        EXPECT_NE(row.Skybox->Color(), row.RoadMat->Color());
+    }
+    EXPECT_EQ(environment->EnvironmentDatas[1].Skybox->Name(), Engine::String("Sky_Dusk"));
+    ASSERT_EQ(RubbishSetting::Ins()->RubbishList.size(), 4u);
+    EXPECT_TRUE(RubbishSetting::Ins()->RubbishList[3]);
 }
 
 TEST_F(SettingsTest, EveryLoadIsAnOwnCopyAndInsIsKept) {

@@ -468,3 +468,6 @@ void Stop(const Engine::Ref<TTarget>& target) {
 }
 
 }  // namespace Veko::Mirel::Swoop
+
+// The component groups: UI, animator, audio, camera, render settings and the special tweeners.
+#include "tween/facade/swoop_catalogue_components.h"

@@ -2,10 +2,13 @@
 // The text-mesh add-on's tweeners of one text property each. Values are read from and written to
 // the text on every call; the number formatter and the typer keep what they last wrote.
 #include <cstdint>
+#include <utility>
 
 #include "platform/lang/string.h"
 #include "platform/text/mesh_text.h"
 #include "tween/engine/tween_value.h"
+#include "tween/tweeners/member_tweeners.h"
+#include "tween/tweeners/value/text_tweeners.h"
 
 namespace Veko::Mirel {
 
@@ -18,13 +21,8 @@ public:
     RTTR_ENABLE(TweenValueFloat<Engine::MeshText>)
 };
 
-class TweenTMPTextAlpha : public TweenValueFloat<Engine::MeshText> {
-public:
-    float Value() override;
-    // The colour with alpha replaced; red, green and blue kept.
-    void Value(float value) override;
-    RTTR_ENABLE(TweenValueFloat<Engine::MeshText>)
-};
+// The colour with alpha replaced; red, green and blue kept.
+VEKO_MIREL_PART_TWEENER(TweenTMPTextAlpha, Engine::MeshText, Color, A)
 
 class TweenTMPTextCharacterSpacing
     : public TweenTMPTextFloatProperty<&Engine::MeshText::CharacterSpacing, &Engine::MeshText::CharacterSpacing> {
@@ -44,63 +42,25 @@ class TweenTMPTextWordSpacing : public TweenTMPTextFloatProperty<&Engine::MeshTe
     RTTR_ENABLE(TweenTMPTextFloatProperty<&Engine::MeshText::WordSpacing, &Engine::MeshText::WordSpacing>)
 };
 
-class TweenTMPTextColor : public TweenValueColor<Engine::MeshText> {
-public:
-    Engine::Color Value() override;
-    void Value(Engine::Color value) override;
-    RTTR_ENABLE(TweenValueColor<Engine::MeshText>)
+VEKO_MIREL_MEMBER_TWEENER(TweenTMPTextColor, TweenValueColor, Engine::MeshText, Color)
+
+namespace Detail {
+template <>
+struct TextAccess<Engine::MeshText> {
+    static Engine::String Get(const Engine::MeshText& text) { return text.Text(); }
+    static void Set(Engine::MeshText& text, Engine::String value) { text.Text(std::move(value)); }
+    static bool RichText(const Engine::MeshText& text) { return text.RichText(); }
 };
+}  // namespace Detail
 
-class TweenTMPTextContent : public TweenValueString<Engine::MeshText> {
-public:
-    bool ShowRichText() const override { return false; }
-    // Takes RichText from the text at every preparation.
-    void PreSample() override;
-    Engine::String Value() override;
-    void Value(Engine::String value) override;
-    RTTR_ENABLE(TweenValueString<Engine::MeshText>)
+class TweenTMPTextContent : public Detail::TextContent<Engine::MeshText> {
+    RTTR_ENABLE(Detail::TextContent<Engine::MeshText>)
 };
-
-class TweenTMPTextFormatNumber : public TweenValueFloat<Engine::MeshText> {
-public:
-    Engine::String Format = Engine::String("{0:F2}");
-
-    bool SupportSetCurrentValue() const override { return false; }
-    TweenTMPTextFormatNumber& SetFormat(Engine::String format) {
-        Format = std::move(format);
-        return *this;
-    }
-    void Reset() override;
-    // The number last written, not anything parsed from the text.
-    float Value() override { return number_; }
-    void Value(float value) override;
-    RTTR_ENABLE(TweenValueFloat<Engine::MeshText>)
-
-private:
-    float number_ = 0.0f;
+class TweenTMPTextFormatNumber : public Detail::TextFormatNumber<Engine::MeshText> {
+    RTTR_ENABLE(Detail::TextFormatNumber<Engine::MeshText>)
 };
-
-class TweenTMPTextTyper : public TweenValueFloat<Engine::MeshText> {
-public:
-    bool RichText = true;
-    // The full text typed out; recorded from the target at preparation while null.
-    Engine::String RecordText;
-
-    TweenTMPTextTyper& SetRichText(bool richText) {
-        RichText = richText;
-        return *this;
-    }
-    void PreSample() override;
-    void RecordObject() override;
-    void RestoreObject() override;
-    void Reset() override;
-    // The fraction last written.
-    float Value() override { return fraction_; }
-    void Value(float value) override;
-    RTTR_ENABLE(TweenValueFloat<Engine::MeshText>)
-
-private:
-    float fraction_ = 0.0f;
+class TweenTMPTextTyper : public Detail::TextTyper<Engine::MeshText> {
+    RTTR_ENABLE(Detail::TextTyper<Engine::MeshText>)
 };
 
 }  // namespace Veko::Mirel

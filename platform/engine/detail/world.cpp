@@ -257,7 +257,7 @@ void World::RefreshActive(SceneObject& root) {
             if (!c->owner_->activeInHierarchy_ && c->enabledCalled_) Disable(*c);
         }
         for (const HeldComponent& h : held) {
-            if (!h.Target->type_->IsScript || !Alive(h, freed)) continue;
+            if (!Alive(h, freed) || !h.Target->type_->IsScript) continue;
             auto* s = static_cast<ScriptComponent*>(h.Target);
             if (!s->owner_->activeInHierarchy_) StopAll(*s);
         }
@@ -466,8 +466,12 @@ void World::DestroySceneObject(SceneObject& root) {
         SceneObject* o = *it;
         for (auto& c : o->components_) Guarded(c.get(), "OnObjectDestroyed", [&] { c->OnObjectDestroyed(); });
         Guarded(o, "OnObjectDestroyed", [&] { o->OnObjectDestroyed(); });
-        o->transform_->children_.clear();
-        o->transform_->parent_ = nullptr;
+        // Out of its parent's child list before it is freed: the parent's list still holds it
+        // and writes into what it holds when emptied.
+        Transform& t = *o->transform_;
+        if (t.parent_ != nullptr) t.parent_->children_.Remove(&t);
+        t.children_.clear();
+        t.parent_ = nullptr;
         Owned.erase(o->GetInstanceID());
     }
 }

@@ -217,3 +217,18 @@ TEST_F(Frames, RunStepsFramesUntilQuit) {
 }
 
 }  // namespace
+
+#include "platform/math/layer_mask.h"
+
+namespace {
+
+// Run alone (as ctest runs each test), nothing else has read the project settings before.
+TEST(HostStart, TheProjectsLayerNamesAreKnownFromStartUp) {
+    Host::Reset();
+    Host::Start();
+    EXPECT_EQ(LayerMask::NameToLayer("Rubbish"), 11);
+    EXPECT_EQ(LayerMask::GetMask({"RubbishRecycle"}), 1 << 12);
+    Host::Reset();
+}
+
+}  // namespace

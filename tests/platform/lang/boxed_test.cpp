@@ -162,4 +162,19 @@ TEST(BoxedTest, BoxRegistersReferenceTypesOnFirstUse) {
     EXPECT_EQ(Boxed::Unbox<std::shared_ptr<Unregistered>>(a), object);
 }
 
+struct NeverBoxed {
+    int value = 0;
+};
+
+// Pointers put in a variant directly, not through Box: null is told without looking through them.
+TEST(BoxedTest, NullIsToldForPointersNoRegistrationKnows) {
+    NeverBoxed object;
+    EXPECT_TRUE(Boxed::IsNull(rttr::variant(std::shared_ptr<NeverBoxed>())));
+    EXPECT_FALSE(Boxed::IsNull(rttr::variant(std::make_shared<NeverBoxed>())));
+    EXPECT_TRUE(Boxed::IsNull(rttr::variant(static_cast<NeverBoxed*>(nullptr))));
+    EXPECT_FALSE(Boxed::IsNull(rttr::variant(&object)));
+    EXPECT_TRUE(Boxed::IsNull(rttr::variant(nullptr)));
+    EXPECT_FALSE(Boxed::IsNull(rttr::variant(0)));
+}
+
 }  // namespace

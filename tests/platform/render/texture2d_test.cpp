@@ -1,6 +1,14 @@
 #include "platform/render/texture2d.h"
 
 #include <gtest/gtest.h>
+#include <tinyexr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
 
 #include "platform/engine/host.h"
 #include "platform/lang/exceptions.h"
@@ -64,6 +72,104 @@ TEST_F(Texture2DTest, PixelsRoundTripThroughExr) {
     Ref<Texture2D> keep = Object::Create<Texture2D>(5, 1);
     EXPECT_FALSE(keep->LoadImage({0x76, 0x2f, 0x31, 0x01, 2, 0, 0, 0, 9}));
     EXPECT_EQ(keep->Width(), 5);
+}
+
+// An EXR file of float channels with these names; `value(channel, x, y)` gives each sample, top
+// row first. A tile size above 0 writes it in tiles of that size.
+std::vector<uint8_t> ExrWithChannels(const std::vector<std::string>& names, int width, int height,
+                                     const std::function<float(int, int, int)>& value, int tile = 0) {
+    const int count = static_cast<int>(names.size());
+    std::vector<EXRChannelInfo> infos(names.size());
+    std::vector<int> types(names.size(), TINYEXR_PIXELTYPE_FLOAT), requested = types;
+    for (int c = 0; c < count; ++c) {
+        std::memset(&infos[static_cast<size_t>(c)], 0, sizeof(EXRChannelInfo));
+        std::strcpy(infos[static_cast<size_t>(c)].name, names[static_cast<size_t>(c)].c_str());
+    }
+    // One block of planes per tile (the whole image when untiled), each plane tile x tile samples.
+    const int bw = tile > 0 ? tile : width, bh = tile > 0 ? tile : height;
+    const int across = (width + bw - 1) / bw, down = (height + bh - 1) / bh;
+    std::vector<std::vector<std::vector<float>>> planes(static_cast<size_t>(across * down));
+    std::vector<std::vector<unsigned char*>> pointers(planes.size());
+    std::vector<EXRTile> tiles(planes.size());
+    for (int t = 0; t < across * down; ++t) {
+        auto& block = planes[static_cast<size_t>(t)];
+        const int tx = t % across, ty = t / across;
+        for (int c = 0; c < count; ++c) {
+            block.emplace_back(static_cast<size_t>(bw * bh), 0.0f);
+            for (int j = 0; j < bh && ty * bh + j < height; ++j)
+                for (int i = 0; i < bw && tx * bw + i < width; ++i)
+                    block.back()[static_cast<size_t>(j * bw + i)] = value(c, tx * bw + i, ty * bh + j);
+            pointers[static_cast<size_t>(t)].push_back(reinterpret_cast<unsigned char*>(block.back().data()));
+        }
+        EXRTile& out = tiles[static_cast<size_t>(t)];
+        std::memset(&out, 0, sizeof(EXRTile));
+        out.offset_x = tx;
+        out.offset_y = ty;
+        out.width = std::min(bw, width - tx * bw);
+        out.height = std::min(bh, height - ty * bh);
+        out.images = pointers[static_cast<size_t>(t)].data();
+    }
+    EXRImage image;
+    InitEXRImage(&image);
+    image.num_channels = count;
+    image.width = width;
+    image.height = height;
+    EXRHeader header;
+    InitEXRHeader(&header);
+    header.num_channels = count;
+    header.channels = infos.data();
+    header.pixel_types = types.data();
+    header.requested_pixel_types = requested.data();
+    if (tile > 0) {
+        image.tiles = tiles.data();
+        image.num_tiles = across * down;
+        header.tiled = 1;
+        header.tile_size_x = header.tile_size_y = tile;
+        header.tile_level_mode = TINYEXR_TILE_ONE_LEVEL;
+        header.data_window.max_x = width - 1;  // the tile count is taken from it
+        header.data_window.max_y = height - 1;
+    } else {
+        image.images = pointers[0].data();
+    }
+    unsigned char* memory = nullptr;
+    const char* error = nullptr;
+    const size_t size = SaveEXRImageToMemory(&image, &header, &memory, &error);
+    if (error != nullptr) FreeEXRErrorMessage(error);
+    std::vector<uint8_t> out(memory, memory + size);
+    std::free(memory);
+    return out;
+}
+
+TEST_F(Texture2DTest, ExrChannelSetsOtherThanRgbaAndTiledFilesLoad) {
+    // Sample (x, y) of a 3 x 3 grey image, top row first; the texture keeps the bottom row first.
+    auto grey = [](int, int x, int y) { return static_cast<float>(x + 3 * y) / 8.0f; };
+    auto expected = [](int x, int row) {
+        const auto v = static_cast<uint8_t>(std::lround(static_cast<float>(x + 3 * (2 - row)) / 8.0f * 255.0f));
+        return Color32(v, v, v, v);
+    };
+    for (int tile : {0, 2}) {
+        SCOPED_TRACE(tile);
+        // One channel is grey, alpha included; tiles at the edges are cut to the image.
+        Ref<Texture2D> t = Object::Create<Texture2D>();
+        ASSERT_TRUE(t->LoadImage(ExrWithChannels({"Y"}, 3, 3, grey, tile)));
+        ASSERT_EQ(t->Width(), 3);
+        ASSERT_EQ(t->Height(), 3);
+        for (int row = 0; row < 3; ++row)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(t->GetPixels32()[static_cast<size_t>(row * 3 + x)], expected(x, row));
+    }
+    // Colour without alpha is opaque.
+    const float bgr[] = {1.0f, 0.0f, 0.6f};
+    Ref<Texture2D> opaque = Object::Create<Texture2D>();
+    ASSERT_TRUE(opaque->LoadImage(ExrWithChannels({"B", "G", "R"}, 1, 1, [&](int c, int, int) { return bgr[c]; })));
+    EXPECT_EQ(opaque->GetPixels32()[0], Color32(153, 0, 255, 255));
+    // Channels that name no colour: the file is rejected after it was read, the texture kept.
+    Ref<Texture2D> keep = Object::Create<Texture2D>(4, 1);
+    EXPECT_FALSE(keep->LoadImage(ExrWithChannels({"U", "V"}, 2, 2, grey)));
+    EXPECT_EQ(keep->Width(), 4);
+    // A header cut short.
+    const std::vector<uint8_t> whole = ExrWithChannels({"Y"}, 2, 2, grey);
+    EXPECT_FALSE(keep->LoadImage(std::vector<uint8_t>(whole.begin(), whole.begin() + 40)));
+    EXPECT_EQ(keep->Width(), 4);
 }
 
 TEST_F(Texture2DTest, ReadPixelsCopiesFromTheActiveFrame) {

@@ -25,17 +25,9 @@
 #include "platform/render/video_player.h"
 #include "tween/engine/tween_data.h"
 #include "tween/engine/tween_value.h"
+#include "tween/tweeners/member_tweeners.h"
 
 namespace Veko::Mirel {
-
-// A tweener whose Value is one getter and setter pair of its target.
-#define VEKO_MIREL_MEMBER_TWEENER(Name, Base, TargetT, Member)                                  \
-    class Name : public Base<TargetT> {                                                           \
-    public:                                                                                       \
-        ValueType Value() override { return this->Target->Member(); }                           \
-        void Value(ValueType value) override { this->Target->Member(value); }                   \
-        RTTR_ENABLE(Base<TargetT>)                                                                \
-    };
 
 // Transforms: the world property, or the local one when Space is Local.
 class TweenPosition : public TweenValueVector3<Engine::Transform> {
@@ -139,16 +131,7 @@ VEKO_MIREL_MEMBER_TWEENER(TweenSpriteColor, TweenValueColor, Engine::SpriteRende
 VEKO_MIREL_MEMBER_TWEENER(TweenVideoPlaybackSpeed, TweenValueFloat, Engine::VideoPlayer, PlaybackSpeed)
 
 // Only alpha changes: red, green and blue are read back at the write.
-class TweenSpriteAlpha : public TweenValueFloat<Engine::SpriteRenderer> {
-public:
-    float Value() override { return Target->Color().A; }
-    void Value(float value) override {
-        Engine::Color color = Target->Color();
-        color.A = value;
-        Target->Color(color);
-    }
-    RTTR_ENABLE(TweenValueFloat<Engine::SpriteRenderer>)
-};
+VEKO_MIREL_PART_TWEENER(TweenSpriteAlpha, Engine::SpriteRenderer, Color, A)
 
 // The object's own flag, not whether it is active in the hierarchy.
 class TweenSceneObjectActive : public TweenValueBoolean<Engine::SceneObject> {
@@ -212,7 +195,5 @@ private:
     // The systems at and below the target, found at pre-sample; none before the first.
     std::optional<std::vector<Engine::Ref<Engine::ParticleSystem>>> particleSystems_;
 };
-
-#undef VEKO_MIREL_MEMBER_TWEENER
 
 }  // namespace Veko::Mirel

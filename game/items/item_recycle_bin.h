@@ -1,0 +1,7 @@
+#pragma once
+// The push-in recycle bin.
+#include "game/items/item_land_base.h"
+
+class Rubbish;
+
+class ItemRecycleBin : public ItemLandBase<Rubbish> {};

@@ -1,0 +1,7 @@
+#pragma once
+// A trigger that opens a window or shows a scene item.
+#include "game/items/item_base.h"
+
+class Player;
+
+class ItemShowUI : public ItemBase<Player> {};
