@@ -1,7 +1,8 @@
 #pragma once
 // The factory groups of the facade, produced from one table: a row per group (name, target,
 // tweener, shape). Shapes: AB a to form (start read from the target) and a from-to form; ABE adds
-// a gradient form; H the transform groups with a space; F target-less to and from-to forms.
+// a gradient form; H the transform groups with a space; F target-less to and from-to forms (FE
+// with a gradient form).
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,8 @@ namespace Veko::Mirel::Swoop {
     X(Color, Engine::SpriteRenderer, TweenSpriteColor, ABE)                            \
     X(Alpha, Engine::SpriteRenderer, TweenSpriteAlpha, AB)                             \
     X(PlaybackSpeed, Engine::VideoPlayer, TweenVideoPlaybackSpeed, AB)                 \
+    X(Active, Engine::SceneObject, TweenSceneObjectActive, AB)                         \
+    X(TimeScale, void, TweenTimeScale, F)                                              \
     X(FogColor, void, TweenFogColor, FE)
 
 namespace Detail {
@@ -128,13 +131,15 @@ std::shared_ptr<T> TargetLessGradient(std::shared_ptr<Engine::Gradient> gradient
                                    float duration, SpaceMode spaceMode = SpaceMode::World) {                     \
         return Detail::SpaceFromTo<T>(target, from, to, duration, spaceMode);                                  \
     }
-#define VEKO_MIREL_SHAPE_FE(Name, TargetT, T)                                                                  \
+#define VEKO_MIREL_SHAPE_F(Name, TargetT, T)                                                                   \
     inline std::shared_ptr<T> Name(Detail::ValueArg<T> to, float duration) {                                   \
         return Detail::TargetLess<T>(nullptr, to, duration);                                                   \
     }                                                                                                           \
     inline std::shared_ptr<T> Name(Detail::ValueArg<T> from, Detail::ValueArg<T> to, float duration) {         \
         return Detail::TargetLess<T>(&from, to, duration);                                                     \
-    }                                                                                                           \
+    }
+#define VEKO_MIREL_SHAPE_FE(Name, TargetT, T)                                                                  \
+    VEKO_MIREL_SHAPE_F(Name, TargetT, T)                                                                        \
     inline std::shared_ptr<T> Name(std::shared_ptr<Engine::Gradient> gradient, float duration) {               \
         return Detail::TargetLessGradient<T>(std::move(gradient), duration);                                   \
     }
