@@ -95,9 +95,8 @@ Ref<Engine::Component> GameEntity<>::ComponentFor(const Engine::Reflection::Memb
                                                   const Engine::SceneObject& owner) {
     const Engine::Detail::RefType* refType = Engine::FindRefType(member.Type());
     if (refType == nullptr) return Ref<Engine::Component>();
-    for (int32_t i = 0;; ++i) {
+    for (int32_t i = 0; i < owner.ComponentCount(); ++i) {
         Ref<Engine::Component> c = owner.GetComponentAtIndex(i);
-        if (!c) break;
         if (refType->FromObject(Ref<Engine::Object>(c.Get())).is_valid()) return c;
     }
     return Ref<Engine::Component>();

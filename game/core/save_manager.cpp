@@ -38,8 +38,11 @@ void SaveManager::OnApplicationPause(bool paused) {
 
 void SaveManager::SaveSync() {
     if (!Data) return;
+    // At a scene unload the level and its lands may be destroyed before the save manager: the
+    // rows then keep what the last copy gave them.
     if (const Engine::Ref<::Level> level = CurrentLevel())
-        for (const Engine::Ref<Land>& land : level->LandList) land->SaveSync();
+        for (const Engine::Ref<Land>& land : level->LandList)
+            if (land) land->SaveSync();
     Data->Save();
 }
 

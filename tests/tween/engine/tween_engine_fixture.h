@@ -12,6 +12,7 @@
 #include "tests/tween/engine/tween_test_support.h"
 #include "tween/engine/pool.h"
 #include "tween/engine/swoop_manager.h"
+#include "tween/facade/swoop_create.h"
 
 namespace TweenTests {
 
@@ -29,6 +30,13 @@ protected:
         Veko::Mirel::SwoopManager::ResetApplicationIsQuitting();
     }
 
+    // A pooled tweener of a fresh pooled data, on target.
+    template <class T>
+    static std::shared_ptr<T> Made(const Engine::Ref<typename T::TargetType>& target) {
+        auto tweener = Veko::Mirel::Swoop::Create<T>();
+        tweener->Target = target;
+        return tweener;
+    }
     // A transform at localAt under a parent at parentAt.
     static Engine::Ref<Engine::Transform> ChildTransform(Engine::Vector3 parentAt, Engine::Vector3 localAt) {
         auto parent = Engine::SceneObject::Create("Parent");

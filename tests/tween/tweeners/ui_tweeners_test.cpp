@@ -31,12 +31,6 @@ protected:
     static Engine::Ref<Engine::RectTransform> Rect() {
         return Engine::SceneObject::Create("Rect")->AddComponent<Engine::RectTransform>();
     }
-    template <class T>
-    static std::shared_ptr<T> Made(const Engine::Ref<typename T::TargetType>& target) {
-        auto tweener = Swoop::Create<T>();
-        tweener->Target = target;
-        return tweener;
-    }
     static void Frames(int count, float delta) {
         for (int i = 0; i < count; ++i) Engine::Host::Step(delta);
     }
