@@ -1,8 +1,7 @@
 #pragma once
 // The factory groups of the facade, produced from one table: a row per group (name, target,
 // tweener, shape). Shapes: AB a to form (start read from the target) and a from-to form; ABE adds
-// a gradient form; H the transform groups with a space; F target-less to and from-to forms (FE
-// with a gradient form).
+// a gradient form; H the transform groups with a space; F target-less to and from-to forms.
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -17,7 +16,6 @@
 #include "tween/facade/swoop.h"
 #include "tween/tweeners/material/material_tweeners.h"
 #include "tween/tweeners/scene/scene_tweeners.h"
-#include "tween/tweeners/setting/setting_tweeners.h"
 #include "tween/tweeners/value/value_tweeners.h"
 
 namespace Veko::Mirel::Swoop {
@@ -48,8 +46,6 @@ namespace Veko::Mirel::Swoop {
     X(Color, Engine::SpriteRenderer, TweenSpriteColor, ABE)                            \
     X(Alpha, Engine::SpriteRenderer, TweenSpriteAlpha, AB)                             \
     X(PlaybackSpeed, Engine::VideoPlayer, TweenVideoPlaybackSpeed, AB)                 \
-    X(Active, Engine::SceneObject, TweenSceneObjectActive, AB)                         \
-    X(TimeScale, void, TweenTimeScale, F)                                              \
     X(FogColor, void, TweenFogColor, FE)
 
 namespace Detail {
@@ -150,8 +146,7 @@ VEKO_MIREL_SWOOP_GROUPS(VEKO_MIREL_GROUP)
 // Groups with class setters, name, target type, tweener, shape. SLOT: a renderer's material slot
 // and shader property (C and D, slot 0 without materialIndex); SLOTE adds the gradient form;
 // NAMED: a material's shader property (C and D); NAMEDE adds the gradient form; M: a component's
-// member by name; L: the material blends (LSLOT with a renderer's slot); N: a mixer's exposed
-// parameter, NVOLUME a mixer group's volume ("Master" without a group); BLEND: a blend shape (C, D).
+// member by name; L: the material blends (LSLOT with a renderer's slot).
 #define VEKO_MIREL_SWOOP_SETTING_GROUPS(X)                                      \
     X(Alpha, Engine::Renderer, TweenMaterialPropertyAlpha, SLOT)                \
     X(Color, Engine::Renderer, TweenMaterialPropertyColor, SLOTE)               \
@@ -173,9 +168,6 @@ VEKO_MIREL_SWOOP_GROUPS(VEKO_MIREL_GROUP)
     X(Property, Engine::Component, TweenPropertyVector2, M)                     \
     X(Property, Engine::Component, TweenPropertyVector3, M)                     \
     X(Property, Engine::Component, TweenPropertyVector4, M)                     \
-    X(Property, Engine::AudioMixer, TweenAudioMixerProperty, N)                 \
-    X(Volume, Engine::AudioMixer, TweenAudioMixerVolume, NVOLUME)               \
-    X(BlendShapeWeight, Engine::SkinnedMeshRenderer, TweenBlendShapeWeight, BLEND) \
     X(Properties, Engine::Renderer, TweenMaterialProperties, LSLOT)                 \
     X(Properties, Engine::Material, TweenMaterial, L)
 
@@ -228,15 +220,6 @@ std::shared_ptr<T> Member(const TargetOf<T>& target, const Engine::String& prope
     auto tweener = Create<T>();
     TweenerExtension::SetTarget(tweener, target);
     tweener->PropertyData->Property = propertyName;
-    return FromToPlay(tweener, from, to, duration);
-}
-// Shape N: the setting names what the start is read from.
-template <class T, class Settings>
-std::shared_ptr<T> Mixer(const TargetOf<T>& target, Settings settings, const ValueOf<T>* from, ValueArg<T> to,
-                         float duration) {
-    auto tweener = Create<T>();
-    TweenerExtension::SetTarget(tweener, target);
-    settings(*tweener);
     return FromToPlay(tweener, from, to, duration);
 }
 // Shape L; a material target has no slot.
@@ -296,32 +279,6 @@ std::shared_ptr<T> Blend(const TargetOf<T>& target, int32_t materialIndex, float
                                    Detail::ValueArg<T> from, Detail::ValueArg<T> to, float duration) {        \
         return Detail::Member<T>(target, propertyName, &from, to, duration);                                 \
     }
-#define VEKO_MIREL_MIXER_FORMS(Name, TargetT, T, Params, Settings)                                         \
-    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), VEKO_MIREL_UNPAREN Params, Detail::ValueArg<T> to, \
-                                   float duration) {                                                          \
-        return Detail::Mixer<T>(target, Settings, nullptr, to, duration);                                     \
-    }                                                                                                         \
-    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), VEKO_MIREL_UNPAREN Params, Detail::ValueArg<T> from, \
-                                   Detail::ValueArg<T> to, float duration) {                                  \
-        return Detail::Mixer<T>(target, Settings, &from, to, duration);                                      \
-    }
-#define VEKO_MIREL_SHAPE_N(Name, TargetT, T)                                                          \
-    VEKO_MIREL_MIXER_FORMS(Name, TargetT, T, (const Engine::String& propertyName),                    \
-                           [&](T& tweener) { tweener.SetProperty(propertyName); })
-// Shape O: the forms without a group forward with "Master".
-#define VEKO_MIREL_SHAPE_NVOLUME(Name, TargetT, T)                                                      \
-    VEKO_MIREL_MIXER_FORMS(Name, TargetT, T, (const Engine::String& group),                             \
-                           [&](T& tweener) { tweener.SetGroup(group); })                                \
-    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), Detail::ValueArg<T> to, float duration) { \
-        return Name(target, Engine::String("Master"), to, duration);                                     \
-    }                                                                                                    \
-    inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), Detail::ValueArg<T> from, Detail::ValueArg<T> to, \
-                                   float duration) {                                                     \
-        return Name(target, Engine::String("Master"), from, to, duration);                               \
-    }
-#define VEKO_MIREL_SHAPE_BLEND(Name, TargetT, T)                                                 \
-    VEKO_MIREL_SETTINGS_CD(Name, TargetT, T, (int32_t blendShapeIndex),                          \
-                           [=](auto& tweener) { tweener.SetBlendShapeIndex(blendShapeIndex); })
 // Shapes L and O: the shorter forms forward with slot 0, from 0 and to 1.
 #define VEKO_MIREL_SHAPE_LSLOT(Name, TargetT, T)                                                              \
     inline std::shared_ptr<T> Name(VEKO_MIREL_TARGET(TargetT), int32_t materialIndex, float from, float to,   \

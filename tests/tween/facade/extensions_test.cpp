@@ -10,7 +10,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/lang/log.h"
 #include "platform/math/animation_curve.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -70,6 +73,11 @@ TEST_F(ExtensionsTest, EachOperationBuildsWhatItsFacadeGroupBuilds) {
     auto video = Engine::SceneObject::Create("Video")->AddComponent<Engine::VideoPlayer>();
     auto body = Engine::SceneObject::Create("Body")->AddComponent<Engine::Rigidbody>();
     auto gradient = std::make_shared<Engine::Gradient>();
+    auto camera = Engine::SceneObject::Create("Camera")->AddComponent<Engine::Camera>();
+    auto animator = Engine::SceneObject::Create("Animator")->AddComponent<Engine::Animator>();
+    auto mixer = Engine::Object::Create<Engine::AudioMixer>("Mix");
+    mixer->ExposeParameter("MasterVolume", -20.0f);
+    mixer->ExposeParameter("MusicVolume", -40.0f);
     const std::vector<Row> rows = {
         ROW("TweenPosition", TransformExtension::TweenPosition, Position, transform, Vector3(4, 5, 6), 0.5f),
         ROW("TweenPosition local", TransformExtension::TweenPosition, Position, transform, Vector3(), Vector3(1, 1, 1), 0.5f,
@@ -85,6 +93,13 @@ TEST_F(ExtensionsTest, EachOperationBuildsWhatItsFacadeGroupBuilds) {
         ROW("sprite TweenAlpha", SpriteRendererExtension::TweenAlpha, Alpha, sprite, 0.5f, 1.0f),
         ROW("video TweenPlaybackSpeed", VideoPlayerExtension::TweenPlaybackSpeed, PlaybackSpeed, video, 2.0f, 0.5f),
         ROW("scene object TweenActive", SceneObjectTweenExtension::TweenActive, Active, object, false, 0.5f),
+        ROW("behaviour TweenEnabled", BehaviourExtension::TweenEnabled, Enabled, Ref<Engine::Behaviour>(light), false, 0.5f),
+        ROW("camera TweenOrthographic", CameraExtension::TweenOrthographic, Orthographic, camera, 3.0f, 0.5f),
+        ROW("animator TweenParameter", AnimatorExtension::TweenParameter, AnimatorParameter, animator, Engine::String("Speed"),
+            2.0f, 0.5f),
+        ROW("mixer TweenVolume", AudioMixerExtension::TweenVolume, Volume, mixer, 0.5f, 0.5f),
+        ROW("mixer TweenVolume group", AudioMixerExtension::TweenVolume, Volume, mixer, Engine::String("Music"), 0.0f, 1.0f,
+            0.5f),
         ROW("component TweenProperty", ComponentExtension::TweenProperty, Property, Ref<Engine::Component>(light),
             Engine::String("Intensity"), 4.0f, 0.5f),
     };

@@ -17,7 +17,7 @@
 #include "tween/engine/swoop_animation.h"
 #include "tween/engine/swoop_callback.h"
 #include "tween/facade/swoop_catalogue.h"
-#include "tween/tweeners/setting/setting_tweeners.h"
+#include "tween/tweeners/scene/component_tweeners.h"
 
 namespace {
 

@@ -36,6 +36,11 @@ VEKO_MIREL_TWEEN(EulerAngles, Engine::Transform)
 VEKO_MIREL_TWEEN(Rotation, Engine::Transform)
 VEKO_MIREL_TWEEN(Scale, Engine::Transform)
 VEKO_MIREL_TWEEN(Transform, Engine::Transform)
+// The shake family keeps the facade's names.
+VEKO_MIREL_FORWARD(Shake, Shake, Engine::Transform)
+VEKO_MIREL_FORWARD(ShakePosition, ShakePosition, Engine::Transform)
+VEKO_MIREL_FORWARD(ShakeRotation, ShakeRotation, Engine::Transform)
+VEKO_MIREL_FORWARD(ShakeScale, ShakeScale, Engine::Transform)
 // A world rotation towards the target's world position (or the point) as it is now; a target
 // that moves later is not followed.
 std::shared_ptr<Mirel::TweenRotation> TweenLookAt(const Engine::Ref<Engine::Transform>& transform,
@@ -101,6 +106,41 @@ VEKO_MIREL_TWEEN(PlaybackSpeed, Engine::VideoPlayer)
 namespace SceneObjectTweenExtension {
 VEKO_MIREL_TWEEN(Active, Engine::SceneObject)
 }  // namespace SceneObjectTweenExtension
+
+namespace AnimationExtension {
+VEKO_MIREL_TWEEN(NormalizedTime, Engine::Animation)
+VEKO_MIREL_TWEEN(Time, Engine::Animation)
+}  // namespace AnimationExtension
+
+// TweenParameter and TweenTrigger go to AnimatorParameter and AnimatorTrigger.
+namespace AnimatorExtension {
+VEKO_MIREL_FORWARD(TweenParameter, AnimatorParameter, Engine::Animator)
+VEKO_MIREL_FORWARD(TweenTrigger, AnimatorTrigger, Engine::Animator)
+VEKO_MIREL_TWEEN(LayerWeight, Engine::Animator)
+VEKO_MIREL_TWEEN(NormalizedTime, Engine::Animator)
+VEKO_MIREL_TWEEN(Time, Engine::Animator)
+}  // namespace AnimatorExtension
+
+namespace AudioSourceExtension {
+VEKO_MIREL_TWEEN(Pitch, Engine::AudioSource)
+VEKO_MIREL_TWEEN(Volume, Engine::AudioSource)
+}  // namespace AudioSourceExtension
+
+// Any component with an enabled flag.
+namespace BehaviourExtension {
+VEKO_MIREL_TWEEN(Enabled, Engine::Behaviour)
+}  // namespace BehaviourExtension
+
+// TweenOrthographic is the orthographic size.
+namespace CameraExtension {
+VEKO_MIREL_TWEEN(Aspect, Engine::Camera)
+VEKO_MIREL_TWEEN(Color, Engine::Camera)
+VEKO_MIREL_TWEEN(FarClipPlane, Engine::Camera)
+VEKO_MIREL_TWEEN(FieldOfView, Engine::Camera)
+VEKO_MIREL_TWEEN(NearClipPlane, Engine::Camera)
+VEKO_MIREL_TWEEN(Orthographic, Engine::Camera)
+VEKO_MIREL_TWEEN(Viewport, Engine::Camera)
+}  // namespace CameraExtension
 
 namespace AudioMixerExtension {
 VEKO_MIREL_TWEEN(Property, Engine::AudioMixer)
@@ -207,6 +247,11 @@ VEKO_MIREL_TWEEN(Distance, Engine::Shadow)
 
 namespace RectTransformExtension {
 VEKO_MIREL_TWEEN(Location, Engine::RectTransform)
+VEKO_MIREL_TWEEN(Anchor, Engine::RectTransform)
+VEKO_MIREL_TWEEN(AnchorMax, Engine::RectTransform)
+VEKO_MIREL_TWEEN(AnchorMin, Engine::RectTransform)
+VEKO_MIREL_TWEEN(AnchoredPosition, Engine::RectTransform)
+VEKO_MIREL_TWEEN(AnchoredPosition3D, Engine::RectTransform)
 VEKO_MIREL_TWEEN(Offset, Engine::RectTransform)
 VEKO_MIREL_TWEEN(OffsetMax, Engine::RectTransform)
 VEKO_MIREL_TWEEN(OffsetMin, Engine::RectTransform)
