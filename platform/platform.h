@@ -33,6 +33,7 @@
 #include "platform/lang/log.h"
 #include "platform/lang/string_builder.h"
 #include "platform/lang/socket.h"
+#include "platform/lang/task.h"
 #include "platform/lang/io/binary_reader.h"
 #include "platform/lang/io/binary_writer.h"
 #include "platform/engine/object.h"

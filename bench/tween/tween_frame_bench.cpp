@@ -5,9 +5,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <vector>
+
+#include <execinfo.h>
 
 #include "platform/engine/host.h"
 #include "platform/engine/scene_object.h"
@@ -17,11 +20,23 @@
 namespace {
 
 std::atomic<long> allocations{0};
+// VEKO_BENCH_TRACE_ALLOCS set: every allocation while tweens play prints its size and call stack
+// (symbolise the addresses with addr2line), to find what allocates in steady play.
+bool tracing = false;
+thread_local bool inTrace = false;
 
 }  // namespace
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (tracing && !inTrace) {
+        inTrace = true;
+        void* frames[24];
+        int n = backtrace(frames, 24);
+        std::fprintf(stderr, "allocation of %zu bytes\n", size);
+        backtrace_symbols_fd(frames, n, 2);
+        inTrace = false;
+    }
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
@@ -60,7 +75,9 @@ void Measure(benchmark::State& state, TweenFrames tweenFrames, PlainFrames plain
     for (auto _ : state) {
         const long before = allocations.load();
         const auto t0 = Clock::now();
+        tracing = std::getenv("VEKO_BENCH_TRACE_ALLOCS") != nullptr;
         tweenFrames();
+        tracing = false;
         const auto t1 = Clock::now();
         allocated += allocations.load() - before;
         plainFrames();
@@ -86,7 +103,7 @@ void BM_TweenFloat(benchmark::State& state) {
         Swoop::Value(0.0f, static_cast<float>(i), 1.0e6f, [slot](float v) { *slot = v; });
         records[i] = {0.0f, static_cast<float>(i), 1.0e6f, 0.0f};
     }
-    for (int i = 0; i < 3; ++i) Engine::Host::Step(Frame);  // synced and started
+    for (int i = 0; i < 10; ++i) Engine::Host::Step(Frame);  // synced and started
     Measure(
         state,
         [] {
@@ -119,7 +136,7 @@ void BM_TweenPosition(benchmark::State& state) {
         Swoop::Position(transforms.back(), Engine::Vector3(0, 0, 0), Engine::Vector3(static_cast<float>(i), 1, 2), 1.0e6f);
         records[i] = {0.0f, static_cast<float>(i), 1.0e6f, 0.0f};
     }
-    for (int i = 0; i < 3; ++i) Engine::Host::Step(Frame);
+    for (int i = 0; i < 10; ++i) Engine::Host::Step(Frame);
     Measure(
         state,
         [] {

@@ -219,9 +219,23 @@ bool Ready(RoutineRecord& r) {
 
 void World::ResumeWaiters(WaitQueue which) {
     auto& queue = which == WaitQueue::Fixed ? FixedWaiters : which == WaitQueue::EndOfFrame ? EndOfFrameWaiters : FrameWaiters;
-    // Walk a snapshot: a routine that waits again joins the fresh queue for a later pass.
+    auto& spare = which == WaitQueue::Fixed        ? SpareFixedWaiters
+                  : which == WaitQueue::EndOfFrame ? SpareEndOfFrameWaiters
+                                                   : SpareFrameWaiters;
+    // Walk a snapshot: a routine that waits again joins the fresh queue for a later pass. The
+    // fresh queue takes the spare storage and the snapshot's storage becomes the next spare.
     std::vector<std::shared_ptr<RoutineRecord>> batch;
     batch.swap(queue);
+    queue.swap(spare);
+    queue.clear();
+    struct ReturnSpare {
+        std::vector<std::shared_ptr<RoutineRecord>>& batch;
+        std::vector<std::shared_ptr<RoutineRecord>>& spare;
+        ~ReturnSpare() {
+            batch.clear();
+            if (batch.capacity() > spare.capacity()) spare.swap(batch);
+        }
+    } returnSpare{batch, spare};
     // A routine that yielded during this frame (in Start, Update, a fixed step...) goes on in the
     // next one, even when its wait is already over.
     const bool nextFrameOnly = which == WaitQueue::Frame;

@@ -70,6 +70,9 @@ ENGINE_DECLARE_EXCEPTION(FileNotFoundException, IOException, "Unable to find the
 ENGINE_DECLARE_EXCEPTION(DirectoryNotFoundException, IOException,
                          "Attempted to access a path that is not on the disk.");
 ENGINE_DECLARE_EXCEPTION(EndOfStreamException, IOException, "Attempted to read past the end of the stream.");
+// A cancelled operation; a cancelled task raises the task kind.
+ENGINE_DECLARE_EXCEPTION(OperationCanceledException, SystemException, "The operation was canceled.");
+ENGINE_DECLARE_EXCEPTION(TaskCanceledException, OperationCanceledException, "A task was canceled.");
 // Bytes that are no serialised object (damaged, foreign, newer), or an object that cannot be serialised.
 ENGINE_DECLARE_EXCEPTION(SerializationException, SystemException, "Serialization error.");
 

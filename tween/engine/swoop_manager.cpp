@@ -10,6 +10,7 @@
 #include "platform/lang/number_text.h"
 #include "tween/engine/swoop_callback.h"
 #include "tween/engine/swoop_setting.h"
+#include "tween/engine/task_extension.h"
 
 namespace Veko::Mirel {
 
@@ -146,7 +147,8 @@ void SwoopManager::UpdateImpl(TweenDataSet& set, float scaled, float unscaled, f
     SyncPlayingList();
     // The sets change only in the sync, so the walk by index sees a fixed set.
     for (std::size_t i = 0; i < static_cast<std::size_t>(set.Count()); ++i) {
-        const TweenDataPtr data = set[i];
+        // The sets own their data and change only in the sync: no reference needs taking.
+        const TweenDataPtr& data = set[i];
         // Stopped by an earlier data's listener in this walk: it leaves at the next sync.
         if (RemoveList.Contains(data)) continue;
         try {
@@ -214,6 +216,8 @@ Engine::Routine SwoopManager::EndOfFrameLoop() {
 }
 
 void SwoopManager::OnDestroy() {
+    // Workers still polling tween data end before any of it can go.
+    TaskExtension::CancelPendingWaits();
     if (Engine::Application::IsPlaying()) ApplicationIsQuitting = true;
     if (Instance.Get() == this || !Instance) Instance = nullptr;
 }

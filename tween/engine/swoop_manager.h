@@ -38,7 +38,7 @@ public:
     bool Add(const TweenDataPtr& data);
     // False when not held.
     bool Remove(const TweenDataPtr& data);
-    bool Contains(const TweenDataPtr& data) const { return index_.count(data.get()) != 0; }
+    bool Contains(const TweenDataPtr& data) const { return !index_.empty() && index_.count(data.get()) != 0; }
     int32_t Count() const noexcept { return static_cast<int32_t>(items_.size()); }
     bool Empty() const noexcept { return items_.empty(); }
     void Clear();

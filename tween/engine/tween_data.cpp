@@ -99,6 +99,7 @@ TweenData& TweenData::Stop() {
     // One OnStop per play: game logic continues in its listeners (bins, coins, pick-ups).
     if (!stopFired_) {
         stopFired_ = true;
+        stopSerial_.fetch_add(1, std::memory_order_release);
         OnStop.Invoke();
     }
     return *this;
@@ -260,7 +261,7 @@ void TweenData::Sample(float normalizedDuration) {
         for (std::size_t i = 0; i < TweenerList.size(); ++i) {
             const TweenerPtr tweener = TweenerList[i];
             if (!tweener) throw Engine::NullReferenceException();
-            if (!tweener->Data()) tweener->Data(shared_from_this());
+            if (!tweener->HasData()) tweener->Data(shared_from_this());
             if (!tweener->Active) continue;
             const float factor = tweener->GetFactor(normalizedDuration);
             if (!std::isnan(factor)) tweener->Sample(factor);
@@ -312,6 +313,7 @@ void TweenData::DeSpawn() {
     if (ControlMode != TweenControlMode::Component) {
         for (const auto& tweener : TweenerList) Pool::DeSpawn(tweener);
         TweenerList.clear();
+        stopSerial_.fetch_add(1, std::memory_order_release);
         Pool::DeSpawn(shared_from_this());
     } else if (Engine::Application::IsPlaying() && AutoKill && TweenAnimation) {
         Engine::Object::Destroy(Engine::Ref<Engine::SceneObject>(&TweenAnimation->Owner()));

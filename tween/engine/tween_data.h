@@ -85,6 +85,9 @@ public:
     float RuntimeDuration = 0.0f;
     float RuntimeNormalizedProgress() const noexcept { return progress_.load(std::memory_order_relaxed); }
     void RuntimeNormalizedProgress(float value) noexcept { progress_.store(value, std::memory_order_relaxed); }
+    // Raised by the first Stop of each play (the one that fires OnStop) and by each return to the
+    // pool: a wait that records it sees the play it watches end, or the data go to another use.
+    uint32_t StopSerial() const noexcept { return stopSerial_.load(std::memory_order_acquire); }
     // The host component, set by the host at its creation.
     Engine::Ref<SwoopAnimation> TweenAnimation;
     TweenControlMode ControlMode = TweenControlMode::TweenManager;
@@ -167,6 +170,7 @@ private:
     std::atomic<bool> isDelaying_{false};
     std::atomic<float> playTimer_{0.0f};
     std::atomic<float> progress_{0.0f};
+    std::atomic<uint32_t> stopSerial_{0};
     // OnStop fired in this play: a second Stop of the same play fires nothing.
     bool stopFired_ = false;
 };

@@ -43,9 +43,15 @@ float Tweener<>::DurationToNormalized() const { return (Delay + Duration) / Requ
 void Tweener<>::DurationToNormalized(float value) { DurationTo(value * Require(data_)->Duration); }
 
 const std::shared_ptr<EaseFunction>& Tweener<>::CacheEaseFunction() {
-    if (cacheEaseFunction_ && cacheEaseFunction_->Type() == Ease) return cacheEaseFunction_;
+    if (cacheEaseFunction_ && cacheEaseKey_ == Ease) return cacheEaseFunction_;
     cacheEaseFunction_ = EaseType::FunctionDic().At(Ease);
+    cacheEaseKey_ = Ease;
     return cacheEaseFunction_;
+}
+
+TweenData& Tweener<>::BoundData() const {
+    if (data_.expired()) throw Engine::NullReferenceException();
+    return *rawData_;
 }
 
 void Tweener<>::PreSample() {
@@ -54,9 +60,9 @@ void Tweener<>::PreSample() {
 }
 
 float Tweener<>::GetFactor(float normalizedDuration) {
-    const auto data = Require(data_);
-    const float time = data->Duration * normalizedDuration;
-    const bool forward = data->Forward;
+    const TweenData& data = BoundData();
+    const float time = data.Duration * normalizedDuration;
+    const bool forward = data.Forward;
     // Position in the window. A window of length 0 has no inside: before it 0, after it 1, and at
     // its one instant the edge the play is heading for (0/0 would be NaN, "don't sample").
     const auto windowTime = [&] {
@@ -69,7 +75,7 @@ float Tweener<>::GetFactor(float normalizedDuration) {
     };
 
     float t = 0.0f;
-    if (data->TweenerList.size() == 1) {
+    if (data.TweenerList.size() == 1) {
         t = windowTime();
     } else {
         bool decided = false;

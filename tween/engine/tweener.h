@@ -55,7 +55,12 @@ public:
     void IsPrepared(bool value) noexcept { isPrepared_ = value; }
     // The owning data, or null; held weakly, so it never dangles.
     std::shared_ptr<TweenData> Data() const noexcept { return data_.lock(); }
-    void Data(const std::shared_ptr<TweenData>& value) noexcept { data_ = value; }
+    void Data(const std::shared_ptr<TweenData>& value) noexcept {
+        data_ = value;
+        rawData_ = value.get();
+    }
+    // Whether the owning data is set and alive, without taking a reference to it.
+    bool HasData() const noexcept { return !data_.expired(); }
 
     // -- derived properties --
     bool SingleMode() const;
@@ -112,9 +117,16 @@ public:
     RTTR_REGISTRATION_FRIEND
 
 private:
+    // The owning data for a read on the main thread, where nothing frees it meanwhile; no
+    // reference is taken, as the sampling path runs for every tweener each frame.
+    // NullReferenceException without one.
+    TweenData& BoundData() const;
+
     bool isPrepared_ = false;
+    int32_t cacheEaseKey_ = 0;
     std::shared_ptr<EaseFunction> cacheEaseFunction_;
     std::weak_ptr<TweenData> data_;
+    TweenData* rawData_ = nullptr;  // data_'s object while data_ is alive
 };
 
 // Authoring description of a concrete tweener class (RTTR attribute metadata on its type).

@@ -39,7 +39,12 @@ RTTR_REGISTRATION {
     VEKO_MIREL_EVENT(TweenEditorEventVector4, "Vector4")
 #undef VEKO_MIREL_EVENT
 
-#define VEKO_MIREL_PROPERTY(Name, Display) Authored<Name>("Veko.Mirel." #Name, Display, "Property");
+    Engine::RegisterHeldClass<TweenPropertyData>("Veko.Mirel.TweenPropertyData")
+        .property("Property", &TweenPropertyData::Property)(AsField());
+#define VEKO_MIREL_PROPERTY(Name, Display)                                                 \
+    Authored<Name>("Veko.Mirel." #Name, Display, "Property");                              \
+    rttr::registration::class_<Name>("Veko.Mirel." #Name)                                  \
+        .property("PropertyData", &Name::GetPropertyData, &Name::LoadPropertyData)(AsField());
     VEKO_MIREL_PROPERTY(TweenPropertyBoolean, "Boolean")
     VEKO_MIREL_PROPERTY(TweenPropertyColor, "Color")
     VEKO_MIREL_PROPERTY(TweenPropertyFloat, "Float")

@@ -100,6 +100,8 @@ struct World {
     PhaseList Starts{SlotStart}, Updates{SlotUpdate}, LateUpdates{SlotLate}, FixedUpdates{SlotFixed};
     std::vector<PendingDestroy> PendingDestroys;
     std::vector<std::shared_ptr<RoutineRecord>> FrameWaiters, FixedWaiters, EndOfFrameWaiters;
+    // Emptied storage handed back and forth with each queue, so steady waiting allocates nothing.
+    std::vector<std::shared_ptr<RoutineRecord>> SpareFrameWaiters, SpareFixedWaiters, SpareEndOfFrameWaiters;
     bool InFrame = false;
 
     // Scenes.

@@ -125,4 +125,27 @@ TEST_F(SceneCatalogueTest, TransformTweenerSamplesBetweenTwoTransforms) {
     EXPECT_EQ(moved->Position(), Vector3(4, 10, 0));
 }
 
+TEST_F(SceneCatalogueTest, ActiveFlagAndTimeScaleGroups) {
+    auto object = Engine::SceneObject::Create("Blinker");
+    object->SetActive(false);
+    auto active = Swoop::Active(object, true, 0.5f);
+    static_assert(std::is_same_v<decltype(active), std::shared_ptr<TweenSceneObjectActive>>);
+    EXPECT_FALSE(active->From);  // read from the object
+    Frames(30, 0.02f);
+    EXPECT_TRUE(object->ActiveSelf());
+    Swoop::Active(object, true, false, 0.5f);
+    Frames(30, 0.02f);
+    EXPECT_FALSE(object->ActiveSelf());
+
+    auto slow = Swoop::TimeScale(0.5f, 0.2f);
+    static_assert(std::is_same_v<decltype(slow), std::shared_ptr<TweenTimeScale>>);
+    EXPECT_EQ(slow->From, 1.0f);
+    EXPECT_EQ(slow->Target, nullptr);
+    Frames(40, 0.02f);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.5f);
+    Swoop::TimeScale(2.0f, 1.0f, 0.1f);
+    Frames(40, 0.02f);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
 }  // namespace

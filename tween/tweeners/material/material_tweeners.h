@@ -55,6 +55,12 @@ public:
         MaterialData->Property = std::move(propertyName);
         return *this;
     }
+    // Authored data and clones reach MaterialData through these: the settings are copied into the
+    // tweener's own data, which is never replaced (null leaves it as it is).
+    std::shared_ptr<TweenMaterialData> GetMaterialData() const { return MaterialData; }
+    void LoadMaterialData(std::shared_ptr<TweenMaterialData> data) {
+        if (data && data != MaterialData) MaterialData->CopySettings(*data);
+    }
 
 protected:
     TweenMaterialData& Cached() {

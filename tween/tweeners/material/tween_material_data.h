@@ -42,6 +42,12 @@ public:
     float GetFloat();
     void SetVector(Engine::Vector4 value);
     Engine::Vector4 GetVector();
+    // The authored settings (Mode, Index, Property) of other; the cache stays this object's.
+    void CopySettings(const TweenMaterialData& other) {
+        Mode = other.Mode;
+        Index = other.Index;
+        Property = other.Property;
+    }
     // Also forgets the renderer: a pooled tweener used again fetches its slot's block afresh
     // instead of handing the renderer a block that holds only the animated property.
     void Reset();

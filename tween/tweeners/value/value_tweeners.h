@@ -75,6 +75,12 @@ public:
         PropertyData->Property = std::move(property);
         return *this;
     }
+    // Authored data and clones reach PropertyData through these: the member name is copied into
+    // the tweener's own data, which is never replaced (null leaves it as it is).
+    std::shared_ptr<TweenPropertyData> GetPropertyData() const { return PropertyData; }
+    void LoadPropertyData(std::shared_ptr<TweenPropertyData> data) {
+        if (data && data != PropertyData) PropertyData->Property = data->Property;
+    }
     RTTR_ENABLE(Base)
 };
 
