@@ -1,11 +1,13 @@
 #pragma once
 // Stand-in: the player as the phases call it.
 #include "game/core/game_entity.h"
+#include "game/player/player_render.h"
 #include "game/player/player_state.h"
 
 class Player : public GameEntity<> {
 public:
     Engine::Ref<PlayerState> State;
+    Engine::Ref<PlayerRender> Render;
 
     void Awake() override;
     // Places the player for a new run (the level calls it for every player it creates).

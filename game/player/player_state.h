@@ -11,4 +11,5 @@ public:
     int32_t Hp = 0;
     int32_t Point = 0;
     bool PointChanged = false;
+    int32_t Rank = -1;
 };
