@@ -4,4 +4,7 @@
 
 class Rubbish;
 
-class ItemRecycleBin : public ItemLandBase<Rubbish> {};
+class ItemRecycleBin : public ItemLandBase<Rubbish> {
+public:
+    void OnTargetEffect(Engine::Ref<::Rubbish>) override {}
+};

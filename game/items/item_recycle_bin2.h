@@ -4,4 +4,7 @@
 
 class Player;
 
-class ItemRecycleBin2 : public ItemLandBase<Player> {};
+class ItemRecycleBin2 : public ItemLandBase<Player> {
+public:
+    void OnTargetEffect(Engine::Ref<::Player>) override {}
+};

@@ -4,4 +4,7 @@
 
 class Player;
 
-class ItemShowUI : public ItemBase<Player> {};
+class ItemShowUI : public ItemBase<Player> {
+public:
+    void OnTargetEffect(Engine::Ref<::Player>) override {}
+};
