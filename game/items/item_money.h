@@ -7,7 +7,7 @@
 #include "game/items/item_land_base.h"
 #include "platform/math/vector2_int.h"
 
-class Player;
+#include "game/player/player.h"
 
 class ItemMoney : public ItemLandBase<::Player> {
 public:

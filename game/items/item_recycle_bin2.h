@@ -2,7 +2,7 @@
 // The unload recycle bin.
 #include "game/items/item_land_base.h"
 
-class Player;
+#include "game/player/player.h"
 
 class ItemRecycleBin2 : public ItemLandBase<Player> {
 public:

@@ -70,7 +70,14 @@ RTTR_REGISTRATION {
         .property("MoneyGrid", &ItemMoney::MoneyGrid);
     Engine::RegisterComponent<ItemRecycleBin>("ItemRecycleBin")
         .property("Size", &ItemRecycleBin::Size)
-        .property("SpawnSize", &ItemRecycleBin::SpawnSize);
+        .property("SpawnSize", &ItemRecycleBin::SpawnSize)
+        .property("RecyclePos", &ItemRecycleBin::RecyclePos)
+        .property("RecycleSpeed", &ItemRecycleBin::RecycleSpeed)
+        .property("SpawnMoneyCount", &ItemRecycleBin::SpawnMoneyCount)
+        .property("RecycleInterval", &ItemRecycleBin::RecycleInterval)
+        .property("MoneyFlyCurve", &ItemRecycleBin::MoneyFlyCurve)
+        .property("MoneyFlyHeight", &ItemRecycleBin::MoneyFlyHeight)
+        .property("RecycleFx", &ItemRecycleBin::RecycleFx);
     Engine::RegisterComponent<ItemRecycleBin2>("ItemRecycleBin2")
         .property("Size", &ItemRecycleBin2::Size)
         .property("SpawnSize", &ItemRecycleBin2::SpawnSize);
