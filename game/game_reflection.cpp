@@ -22,8 +22,6 @@
 #include "game/core/layer_setting.h"
 #include "game/core/save_manager.h"
 #include "game/core/settings.h"
-#include "game/ui/ui_controller.h"
-#include "game/ui/ui_loading.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/data_asset_registry.h"
 #include "platform/engine/held_class.h"
@@ -150,9 +148,4 @@ RTTR_REGISTRATION {
         .method("AddCoin100", &TestManager::AddCoin100)
         .method("AddCoin1000", &TestManager::AddCoin1000)
         .method("ClearSaveData", &TestManager::ClearSaveData);
-
-    Engine::RegisterComponent<UIController>("UIController").property("Camera", &UIController::Camera);
-    Engine::RegisterComponent<UILoading>("UILoading")
-        .property("Progress", &UILoading::Progress)
-        .property("MinLoadDuration", &UILoading::MinLoadDuration);
 }

@@ -1,18 +1,26 @@
 #pragma once
-// Stand-in: the player as the phases call it.
-#include "game/core/game_entity.h"
+// The player's entity: initialises its parts for a run and ends the run (win, lose, die).
+#include "game/core/settings.h"
+#include "game/player/player_base.h"
+// The parts, so that callers reach them through any part's properties.
+#include "game/player/player_ai.h"
+#include "game/player/player_buff.h"
+#include "game/player/player_control_omnidirectional.h"
+#include "game/player/player_health.h"
+#include "game/player/player_move.h"
 #include "game/player/player_render.h"
 #include "game/player/player_state.h"
 
-class Player : public GameEntity<> {
+class Player : public PlayerBase {
 public:
-    Engine::Ref<PlayerState> State;
-    Engine::Ref<PlayerRender> Render;
+    // Nothing assigns it.
+    PlayerData Data;
 
-    void Awake() override;
-    // Places the player for a new run (the level calls it for every player it creates).
-    void Init() {}
-    bool IsPlayer() const { return State && State->IsPlayer; }
-    // Hp 0; the user's player enters the lose phase at once (only while Gaming).
+    // Every part's InitComponent in order, "Idle", then the spawn point facing world -X.
+    void Init();
+    void Stop(bool win);
+    // Each does nothing unless the game phase is Gaming.
+    void Win();
+    void Lose();
     void Die();
 };

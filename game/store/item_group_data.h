@@ -1,20 +1,22 @@
 #pragma once
-// Stand-in: an item group's templates as the items read them.
-#include <algorithm>
-#include <cstdint>
+// An alternative look of the level's items: one template per item look index.
 #include <vector>
 
+#include "game/store/store_data.h"
 #include "platform/engine/scene_object.h"
-#include "platform/lang/exceptions.h"
 
-class ItemGroupData {
+class ItemGroupData : public StoreData {
+    RTTR_ENABLE(StoreData)
+
 public:
     std::vector<Engine::Ref<Engine::SceneObject>> Templates;
 
-    // Null without templates, the last one past the end.
-    Engine::Ref<Engine::SceneObject> operator[](int32_t index) const {
-        if (index < 0) throw Engine::ArgumentOutOfRangeException(Engine::String("index"));
-        if (Templates.empty()) return nullptr;
-        return Templates[std::min(static_cast<size_t>(index), Templates.size() - 1)];
-    }
+    // The store's price and unlock value at its buy count.
+    int32_t Cost() const override;
+    ::UnlockMode UnlockMode() const override { return UnlockMode::ChangeValue; }
+    int32_t UnlockValue() const override;
+
+    // The template for an item look index: null without templates, the last one past the end;
+    // ArgumentOutOfRangeException for a negative index.
+    Engine::Ref<Engine::SceneObject> operator[](int32_t index) const;
 };

@@ -1,5 +1,13 @@
 #pragma once
-// Stand-in: the game window as the phases show it.
+// The window during play: the level bar, the coins' flight start and a retry button.
+#include "game/ui/ui_level_progress.h"
 #include "game/ui/ui_window.h"
 
-class UIGame : public UiWindow<UIGame> {};
+class UIGame : public UiWindow<UIGame> {
+public:
+    Engine::Ref<UILevelProgress> LevelProgress;
+    Engine::Ref<Engine::Transform> FlyCoinStart;
+
+    // For the window's button: the level starts again.
+    void Retry();
+};

@@ -1,5 +1,9 @@
 #pragma once
-// Stand-in: the lose window as the phases show it.
+// The window of a lost level.
 #include "game/ui/ui_window.h"
 
-class UILose : public UiWindow<UILose> {};
+class UILose : public UiWindow<UILose> {
+public:
+    // For the window's button: the level starts again.
+    void Retry();
+};

@@ -1,6 +1,7 @@
 #include "platform/engine/host.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -28,6 +29,7 @@ struct HostState {
     bool QuitRequested = false;
     bool Quitting = false;
     int32_t TargetFrameRate = -1;
+    std::atomic<std::thread::id> MainThread{};  // read from any thread
 };
 
 HostState& State() {
@@ -153,6 +155,7 @@ void Host::Start(const String& startScene) {
     }
     state.Started = true;
     state.Quitting = false;
+    state.MainThread.store(std::this_thread::get_id());
 }
 
 void Host::Step(float deltaTime) {
@@ -197,6 +200,7 @@ void Host::Quit() {
 
 bool Host::IsPlaying() { return State().Started; }
 bool Host::IsQuitting() { return State().Quitting; }
+bool Host::IsMainThread() { return State().MainThread.load() == std::this_thread::get_id(); }
 int32_t Host::TargetFrameRate() { return State().TargetFrameRate; }
 void Host::TargetFrameRate(int32_t value) { State().TargetFrameRate = value; }
 
@@ -222,6 +226,7 @@ void Host::Reset() {
     state.QuitRequested = false;
     state.Quitting = false;
     state.TargetFrameRate = -1;
+    state.MainThread.store(std::thread::id());
 }
 
 int32_t Host::AddHook(HostPhase phase, std::function<void()> hook) {

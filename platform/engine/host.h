@@ -58,6 +58,9 @@ public:
     static void Quit();
     static bool IsPlaying();
     static bool IsQuitting();
+    // Any thread: true on the engine's main thread, the one that started the host (Start, or the
+    // first Step); false on every thread before a start and after Reset.
+    static bool IsMainThread();
     static int32_t TargetFrameRate();
     static void TargetFrameRate(int32_t value);
 

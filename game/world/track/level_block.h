@@ -1,22 +1,24 @@
 #pragma once
-// One block of the runner track; entry 0 of PathList is its main path.
+// One block of a track: alternative paths, entry 0 the main one. The level chains blocks end to
+// start, placing each at the previous block's EndPosition facing its EndForward.
 #include <vector>
 
 #include "game/world/track/level_path.h"
-#include "platform/lang/exceptions.h"
 
-class LevelBlock : public GameEntity<> {
+class LevelBlock : public GameEntity<>, public Engine::IGizmoReceiver {
 public:
     std::vector<Engine::Ref<LevelPath>> PathList;
 
-    Engine::Ref<LevelPath> Path() const {
-        if (PathList.empty()) throw Engine::ArgumentOutOfRangeException("index");
-        return PathList[0];
-    }
+    // The main path; ArgumentOutOfRangeException when the block has none.
+    Engine::Ref<LevelPath> Path() const;
+    float Length() const { return Path()->Length; }
+    Engine::Vector3 StartPosition() const { return Path()->StartPosition(); }
     Engine::Vector3 EndPosition() const { return Path()->EndPosition(); }
+    Engine::Vector3 StartForward() const { return Path()->StartForward(); }
     Engine::Vector3 EndForward() const { return Path()->EndForward(); }
-    void Init() {
-        for (const auto& path : PathList)
-            if (path) path->Init();
-    }
+
+    // Init of every path, in order.
+    void Init();
+
+    void OnDrawGizmos() override;
 };

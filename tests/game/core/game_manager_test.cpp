@@ -158,10 +158,12 @@ TEST_F(GameManagerTest, TheDelayedLoseEntryComesWhenDieEntersNothingAndARetryIsN
     game->Enter<GameStart>();
     Step();
     EXPECT_EQ(game->GamePhase, GamePhaseType::Lose) << "a retried level can lose again";
+    player->State->PointChanged = false;  // the retried run has passed no point gate yet
     levels->LevelStart();
     EXPECT_EQ(game->GamePhase, GamePhaseType::Ready);
     Step(40);
-    EXPECT_EQ(game->GamePhase, GamePhaseType::Ready);
+    // The ready window starts the retried run on its first frame; the old delayed entry stays out.
+    EXPECT_EQ(game->GamePhase, GamePhaseType::Gaming);
 }
 
 TEST_F(GameManagerTest, CullingShowsThePiecesInsideTheWindowAroundThePlayer) {

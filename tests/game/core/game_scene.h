@@ -96,10 +96,7 @@ protected:
         game = gameObject->AddComponent<GameManager>();
         game->PhaseHandler = phases->Transform();
         // The level creates its players and lands from these (inactive, so only instances run).
-        auto playerTemplate = Make("PlayerTemplate");
-        playerTemplate->SetActive(false);
-        playerTemplate->AddComponent<PlayerState>();
-        game->PlayerTemplate = playerTemplate->AddComponent<Player>();
+        game->PlayerTemplate = Engine::Resources::Load<Engine::SceneObject>("Player/Player")->GetComponent<Player>();
         game->LandTemplate = Engine::Resources::Load<Engine::SceneObject>("Land/Land")->GetComponent<Land>();
         game->ShowSizeH = Engine::Vector2(-15, 15);
         game->ShowSizeV = Engine::Vector2(-25, 15);
@@ -122,6 +119,13 @@ protected:
         state->IsPlayer = true;
         state->Hp = 100;
         auto player = object->AddComponent<Player>();
+        // The player's other parts, which ending the run reaches.
+        object->AddComponent<PlayerControlOmnidirectional>();
+        object->AddComponent<PlayerMove>();
+        object->AddComponent<PlayerBuff>();
+        object->AddComponent<PlayerAi>();
+        object->AddComponent<PlayerHealth>();
+        object->AddComponent<PlayerRender>();
         object->SetActive(true);
         game->Player = player;
         game->PlayerList = {player};

@@ -18,8 +18,7 @@ TEST_F(MainSceneTest, TheStartSceneWiresTheManagersThePhasesTheCamerasAndTheLoad
     Engine::Log::Capture log;
     Engine::Host::Start("Main");
     for (const auto& e : log.Entries())
-        if (e.Type == Engine::LogType::Error || e.Type == Engine::LogType::Exception)
-            EXPECT_NE(e.Message.ToUtf8().find("Level/Level_01"), std::string::npos) << e.Message.ToUtf8();
+        EXPECT_TRUE(e.Type != Engine::LogType::Error && e.Type != Engine::LogType::Exception) << e.Message.ToUtf8();
 
     GameManager* game = GameEntity<>::Game();
     ASSERT_NE(game, nullptr);
@@ -27,12 +26,15 @@ TEST_F(MainSceneTest, TheStartSceneWiresTheManagersThePhasesTheCamerasAndTheLoad
     EXPECT_TRUE(game->State);
     EXPECT_EQ(game->ShowSizeV, Engine::Vector2(-25, 15));
     EXPECT_EQ(game->GamePhase, GamePhaseType::None);
+    ASSERT_TRUE(game->LandTemplate);
 
     LevelManager* levels = GameEntity<>::Level();
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(levels->TestLevelIndex, 0);
     EXPECT_EQ(levels->StartRandIndex, 2);
     EXPECT_EQ(levels->RoadTag, String("Road"));
+    ASSERT_EQ(levels->RandList.size(), 1u);
+    EXPECT_TRUE(levels->RandList[0]) << "Level/Level_01";
     ASSERT_NE(GameEntity<>::Save(), nullptr);
     EXPECT_EQ(GameEntity<>::Save()->LevelIndex.Value(), 1);
 

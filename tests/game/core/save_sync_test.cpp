@@ -40,6 +40,16 @@ TEST_F(SaveSyncTest, SaveSyncCopiesTheLandsAndAReloadReadsTheRecordBack) {
     EXPECT_EQ(record->LandDatas[0]->RubbishCount, 3);
 }
 
+TEST_F(SaveSyncTest, AnUnlockStoresTheRecordWithTheNewLockedLand) {
+    Build();
+    Step();
+    Lands(0);
+    save->Data->Coin = 40;
+    GameEntity<>::CurrentLevel()->LandList[1]->UnLock();
+    EXPECT_EQ(Stored().ToUtf8(),
+              R"({"Key":"SaveSlotData","Coin":40,"BoxIndex":0,"BoxSpend":0,"LandDatas":[{"Index":0,"Lock":false,"Spend":0,"RecycleMoney":0,"RubbishCount":0},{"Index":1,"Lock":false,"Spend":0,"RecycleMoney":0,"RubbishCount":0},{"Index":2,"Lock":true,"Spend":0,"RecycleMoney":0,"RubbishCount":0}]})");
+}
+
 TEST_F(SaveSyncTest, TheRecordIsSavedAtTheDestroyStepAndAtAPauseOutsideReady) {
     Build();
     Step();

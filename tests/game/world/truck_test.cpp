@@ -142,6 +142,10 @@ TEST_F(TruckTest, ARouteRunsToItsEndAndTheTruckLeavesAlongMinusX) {
             leaveStart = truck->Position();
             EXPECT_TRUE(Near(truck->Forward(), Vector3(-1, 0, 0)));
             EXPECT_EQ(static_cast<int>(land->RubbishList.size()), before + 30) << "the dump is done";
+            int effects = 0;
+            for (const auto& entry : GameEntity<>::EffectPool().PoolListDic())
+                effects += entry.second->SpawnPrefabsCount() + entry.second->DeSpawnPrefabsCount();
+            EXPECT_GT(effects, 0) << "the dust puff came from the effect pool when tipping started";
         }
     }
     ASSERT_TRUE(leaving);

@@ -74,6 +74,15 @@ TEST_F(WorldAssetsTest, TemplatesLoadWithTheirAuthoredValues) {
     for (const auto& m : log.Messages(Engine::LogType::Warning)) ADD_FAILURE() << m.ToUtf8();
 }
 
+TEST_F(WorldAssetsTest, AutoCacheFindsTheRouteUnderTheLand) {
+    NewGame();
+    auto land = LandAt(1);
+    const auto authored = land->TruckPoints;
+    land->TruckPoints.clear();
+    land->AutoCache();
+    EXPECT_EQ(land->TruckPoints, authored);
+}
+
 TEST_F(WorldAssetsTest, ABoxUpgradeRefreshesTheUpgradeTriggerOfActiveLands) {
     NewGame();
     auto land = LandAt(0);

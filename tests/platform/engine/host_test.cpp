@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine_fixture.h"
 #include "platform/lang/exceptions.h"
 
@@ -214,6 +216,21 @@ TEST_F(Frames, RunStepsFramesUntilQuit) {
     EXPECT_EQ(Time::FrameCount(), 3);
     EXPECT_FALSE(Host::IsPlaying());
     EXPECT_GT(Time::RealtimeSinceStartupAsDouble(), 0.0);
+}
+
+TEST_F(Frames, TheMainThreadIsTheOneThatStartedTheHost) {
+    const auto onWorker = [] {
+        bool main = true;
+        std::thread([&main] { main = Host::IsMainThread(); }).join();
+        return main;
+    };
+    Host::Reset();
+    EXPECT_FALSE(Host::IsMainThread());
+    Host::Step(0.01f);  // starts the host on this thread
+    EXPECT_TRUE(Host::IsMainThread());
+    EXPECT_FALSE(onWorker());
+    Host::Reset();
+    EXPECT_FALSE(Host::IsMainThread());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/ui/ui_loading.h"
-#include "game_fixture.h"
+#include "tests/game/game_fixture.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+#include "game/world/track/level_path.h"
+
+void LevelPath::Init() { CurrentPosition = GetPositionByFactor(0.0f); }
