@@ -64,6 +64,7 @@
 #include "game/ui/content.h"
 #include "game/ui/ui_buy_window.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_fly_coin.h"
 #include "game/ui/ui_follow.h"
 #include "game/ui/ui_game.h"
 #include "game/ui/ui_game_progress.h"

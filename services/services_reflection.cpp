@@ -41,5 +41,12 @@ RTTR_REGISTRATION {
     Engine::RegisterDataAsset<ADSetting>("ADSetting");
 
     Engine::RegisterComponent<VibrationController>("VibrationController");
+    // Authored as the haptic type of an impulse (items' VibrationType).
+    rttr::registration::enumeration<Engine::HapticTypes>("HapticTypes")(
+        rttr::value("None", Engine::HapticTypes::None), rttr::value("Selection", Engine::HapticTypes::Selection),
+        rttr::value("Success", Engine::HapticTypes::Success), rttr::value("Warning", Engine::HapticTypes::Warning),
+        rttr::value("Failure", Engine::HapticTypes::Failure), rttr::value("LightImpact", Engine::HapticTypes::LightImpact),
+        rttr::value("MediumImpact", Engine::HapticTypes::MediumImpact),
+        rttr::value("HeavyImpact", Engine::HapticTypes::HeavyImpact));
     Engine::RegisterComponent<FrameListener>("FrameListener");
 }

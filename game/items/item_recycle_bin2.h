@@ -2,6 +2,9 @@
 // The unload recycle bin.
 #include "game/items/item_land_base.h"
 
-class Player;
+#include "game/player/player.h"
 
-class ItemRecycleBin2 : public ItemLandBase<Player> {};
+class ItemRecycleBin2 : public ItemLandBase<Player> {
+public:
+    void OnTargetEffect(Engine::Ref<::Player>) override {}
+};

@@ -2,6 +2,9 @@
 // A trigger that opens a window or shows a scene item.
 #include "game/items/item_base.h"
 
-class Player;
+#include "game/player/player.h"
 
-class ItemShowUI : public ItemBase<Player> {};
+class ItemShowUI : public ItemBase<Player> {
+public:
+    void OnTargetEffect(Engine::Ref<::Player>) override {}
+};
