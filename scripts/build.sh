@@ -13,4 +13,15 @@ if [ ! -f "$build/build.ninja" ]; then
   [ "${VEKO_SANITIZE:-0}" = 1 ] && options=(-DVEKO_SANITIZE=ON -DVEKO_BUILD_BENCH=OFF -DVEKO_BUILD_APP=OFF)
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VEKO_BUILD_TYPE:-RelWithDebInfo}" "${options[@]}"
 fi
-cmake --build "$build" "$@"
+# Without an explicit -j, run as many compiles as memory allows: the checked build's test units
+# take about 2 GB each, and the build tool's default (cores + 2) can exhaust an 8-core machine.
+jobs=()
+case " $* " in *" -j"*|*" --parallel"*) ;; *)
+  mem_gb=$(awk '/MemTotal/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo 0)
+  cores=$(nproc)
+  limit=$(( mem_gb * 2 / 5 ))
+  [ "$limit" -lt 1 ] && limit=1
+  [ "$limit" -gt "$cores" ] && limit=$cores
+  jobs=(-j "$limit")
+esac
+cmake --build "$build" "${jobs[@]}" "$@"
