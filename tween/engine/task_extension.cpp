@@ -105,7 +105,9 @@ int32_t CancelPendingWaits() {
 int32_t PendingWaitCount() {
     PendingWaits& pending = Pending();
     std::scoped_lock lock(pending.Mutex);
-    return static_cast<int32_t>(pending.Tasks.size());
+    // A task that has ended is no longer pending, even before its continuation leaves the list.
+    return static_cast<int32_t>(
+        std::count_if(pending.Tasks.begin(), pending.Tasks.end(), [](const Engine::Task& t) { return !t.IsCompleted(); }));
 }
 
 }  // namespace Veko::Mirel::TaskExtension
