@@ -119,7 +119,7 @@ TEST_F(ItemRecycleBinTest, FlightOfAnEarlierRunBanksNothing) {
     game->GamePhase = GamePhaseType::Gaming;
     auto piece = Piece(3);
     bin->OnEnter(piece);
-    Steps(26);  // queued and sent
+    Steps(50);  // queued after a random delay of up to 0.5 s, sent at the next 0.5 s interval
     ASSERT_TRUE(bin->CacheRubbishes.empty());
     bin->Init();  // the level starts again
     Steps(60);
