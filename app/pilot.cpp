@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include "app/pilot.h"
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 #include "game/items/item_recycle_bin2.h"
 #include "game/items/item_show_ui.h"
 #include "game/player/player.h"
+#include "game/player/player_render.h"
+#include "framework/runtime/physics/collider_listener.h"
 #include "game/ui/ui_game.h"
 #include "game/ui/ui_ready.h"
 #include "game/ui/ui_unlock_land.h"
@@ -111,8 +115,8 @@ void PilotPlanner::Choose(const PilotWorld& w, double t) {
     target_ = 0;
 }
 
-PilotAction PilotPlanner::Steer(const PilotWorld& w, Engine::Vector3 to, bool stand) const {
-    const Engine::Vector2 delta(to.X - w.Vehicle.X, to.Z - w.Vehicle.Z);
+PilotAction PilotPlanner::Steer(Engine::Vector3 from, Engine::Vector3 to, bool stand) const {
+    const Engine::Vector2 delta(to.X - from.X, to.Z - from.Z);
     if (stand && delta.Magnitude() < StandRadius) return PilotAction::Release();
     if (delta.SqrMagnitude() == 0) return PilotAction::Release();
     return PilotAction::Drag(delta);
@@ -153,14 +157,14 @@ PilotAction PilotPlanner::Plan(const PilotWorld& w, double t) {
     switch (goal_) {
         case Goal::None: return PilotAction::Release();
         case Goal::Rubbish: {
-            // Pieces move (trucks dump them, pushes roll them): steer at where it is now.
+            // Pieces move (trucks dump them, pushes roll them): steer the cleaner at where it is now.
             const PilotWorld::Spot* piece = Find(w.Loose, target_);
-            return Steer(w, piece ? piece->Position : targetPosition_, false);
+            return Steer(w.Cleaner, piece ? piece->Position : targetPosition_, false);
         }
-        case Goal::StepOff: return Steer(w, targetPosition_, false);
+        case Goal::StepOff: return Steer(w.Vehicle, targetPosition_, false);
         case Goal::Bin:
         case Goal::Pile:
-        case Goal::Unlock: return Steer(w, targetPosition_, true);
+        case Goal::Unlock: return Steer(w.Vehicle, targetPosition_, true);
     }
     return PilotAction::Release();
 }
@@ -175,6 +179,9 @@ PilotWorld Pilot::Read() {
     if (const Engine::Ref<::Player> player = GameReading::UserPlayer()) {
         w.HasPlayer = true;
         w.Vehicle = player->Transform()->Position();
+        w.Cleaner = w.Vehicle;
+        if (player->Render && player->Render->CleanerListener)
+            w.Cleaner = player->Render->CleanerListener->Transform()->Position();
     }
     if (const Engine::Ref<::Level> level = GameReading::CurrentLevel()) {
         const int32_t rubbishMask = LayerSetting::Ins ? LayerSetting::Ins->Rubbish.Value() : 0;
@@ -227,7 +234,15 @@ PilotWorld Pilot::Read() {
 
 void Pilot::Frame(double t) {
     if (pointer_.Source()->PendingFrames() > 0) return;
-    const PilotAction action = planner_.Plan(Read(), t);
+    const PilotWorld w = Read();
+    const PilotAction action = planner_.Plan(w, t);
+    if (getenv("PILOT_DEBUG")) {
+        static int last = -1; static uintptr_t lt = 0;
+        if ((int)planner_.CurrentGoal() != last || planner_.CurrentTarget() != lt) {
+            last = (int)planner_.CurrentGoal(); lt = planner_.CurrentTarget();
+            fprintf(stderr, "t=%.2f goal=%d veh=(%.2f,%.2f) loose=%zu bins=%zu piles=%zu top=%d carried=%d\n", t, last, w.Vehicle.X, w.Vehicle.Z, w.Loose.size(), w.Bins.size(), w.Piles.size(), (int)w.Top, w.Carried);
+        }
+    }
     switch (action.Type) {
         case PilotAction::Kind::None: break;
         case PilotAction::Kind::Drag: pointer_.Drag(action.Direction); break;

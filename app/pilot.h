@@ -35,6 +35,7 @@ struct PilotWorld {
     GamePhaseType Phase = GamePhaseType::None;
     bool HasPlayer = false;
     Engine::Vector3 Vehicle;
+    Engine::Vector3 Cleaner;  // the pick-up trigger at the box's front (the vehicle without one)
     int32_t Carried = 0;
     int32_t Coins = 0;
     std::vector<Spot> Loose;  // loose rubbish on bought lands
@@ -88,7 +89,8 @@ private:
     void Choose(const PilotWorld& world, double t);
     bool StillValid(const PilotWorld& world) const;
     void Set(Goal goal, uintptr_t id, Engine::Vector3 position, double t);
-    PilotAction Steer(const PilotWorld& world, Engine::Vector3 to, bool stand) const;
+    // Drives `from` (a point on the vehicle) towards `to`; standing stops within StandRadius.
+    PilotAction Steer(Engine::Vector3 from, Engine::Vector3 to, bool stand) const;
 
     Goal goal_ = Goal::None;
     uintptr_t target_ = 0;
