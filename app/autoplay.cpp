@@ -82,10 +82,7 @@ void Autoplay::Run() {
 }
 
 void Autoplay::Finish() {
-    if (!started_) return;
-    session_.RequestQuit();
-    while (session_.Step()) {
-    }
+    if (started_) session_.Finish();
 }
 
 }  // namespace VekoApp

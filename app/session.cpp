@@ -106,6 +106,13 @@ void Session::InstallSignalHandlers() {
     std::signal(SIGTERM, OnQuitSignal);
 }
 
+void Session::Finish() {
+    if (!started_) return;
+    RequestQuit();
+    while (Step()) {
+    }
+}
+
 bool Session::QuitRequested() const { return quitRequested_ || signalled != 0; }
 
 bool Session::CoinsInFlight() const {
