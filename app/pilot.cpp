@@ -1,8 +1,7 @@
-#include <cstdio>
-#include <cstdlib>
 #include "app/pilot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/game_reading.h"
@@ -234,15 +233,7 @@ PilotWorld Pilot::Read() {
 
 void Pilot::Frame(double t) {
     if (pointer_.Source()->PendingFrames() > 0) return;
-    const PilotWorld w = Read();
-    const PilotAction action = planner_.Plan(w, t);
-    if (getenv("PILOT_DEBUG")) {
-        static int last = -1; static uintptr_t lt = 0;
-        if ((int)planner_.CurrentGoal() != last || planner_.CurrentTarget() != lt) {
-            last = (int)planner_.CurrentGoal(); lt = planner_.CurrentTarget();
-            fprintf(stderr, "t=%.2f goal=%d veh=(%.2f,%.2f) loose=%zu bins=%zu piles=%zu top=%d carried=%d\n", t, last, w.Vehicle.X, w.Vehicle.Z, w.Loose.size(), w.Bins.size(), w.Piles.size(), (int)w.Top, w.Carried);
-        }
-    }
+    const PilotAction action = planner_.Plan(Read(), t);
     switch (action.Type) {
         case PilotAction::Kind::None: break;
         case PilotAction::Kind::Drag: pointer_.Drag(action.Direction); break;
