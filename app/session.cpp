@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include "app/coin_counter.h"
+
 #include <csignal>
 #include <memory>
 
@@ -77,6 +79,7 @@ void Session::Start() {
     started_ = true;
     // The ad channel exists only after this; nothing in the game calls it.
     SDKUtil::Init();
+    CoinCounter::Attach();
 }
 
 bool Session::Step() {

@@ -13,10 +13,18 @@
 #include "framework/extension/list_extension.h"
 #include "framework/runtime/util/rand_util.h"
 #include "platform/math/global_random.h"
+#include "app/game_reading.h"
 #include "game/core/game_manager.h"
+#include "game/core/save_manager.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/ui_game.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/text.h"
 #include "platform/engine/host.h"
 #include "platform/engine/input.h"
 #include "platform/engine/screen.h"
+#include "framework/runtime/singleton/singleton_manager.h"
 #include "tween/engine/swoop_manager.h"
 
 namespace {
@@ -26,6 +34,7 @@ protected:
     void SetUp() override {
         Engine::Host::Reset();
         Veko::Mirel::SwoopManager::ResetApplicationIsQuitting();
+        Veko::Singletons::SceneSingletonBase::ResetAppQuitting();
         Veko::Data::Persistent::SaveData::Reset();
     }
     void TearDown() override {
@@ -33,6 +42,7 @@ protected:
         Engine::Host::Reset();
         Engine::Screen::Reset();
         Veko::Mirel::SwoopManager::ResetApplicationIsQuitting();
+        Veko::Singletons::SceneSingletonBase::ResetAppQuitting();
     }
 };
 
@@ -94,6 +104,22 @@ TEST_F(SessionTest, ASignalOnlySetsAFlagThatTheNextFrameTurnsIntoAQuit) {
     EXPECT_FALSE(Engine::Host::IsPlaying());
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+}
+
+TEST_F(SessionTest, TheGameWindowsCoinCounterShowsTheRecordsCoins) {
+    VekoApp::Session session;
+    session.Start();
+    for (int i = 0; i < 600 && VekoApp::GameReading::Phase() != GamePhaseType::Gaming; ++i) session.Step();
+    ASSERT_EQ(VekoApp::GameReading::Phase(), GamePhaseType::Gaming);
+    const auto counter = GameEntity<>::UI()->GetWindow<UIGame>()->Transform()->Find("CoinText");
+    ASSERT_TRUE(counter);
+    const auto text = counter->SceneObject()->GetComponent<Engine::Text>();
+    GameEntity<>::Save()->Data->Coin = 1234;
+    session.Step();
+    EXPECT_EQ(text->GetText(), Engine::String("1234"));
+    GameEntity<>::Save()->Data->Coin = 0;
+    session.Step();
+    EXPECT_EQ(text->GetText(), Engine::String("0"));
 }
 
 TEST_F(SessionTest, RejectsASecondStartAndStepsBeforeStart) {
