@@ -51,7 +51,7 @@ Session::Session(SessionOptions options)
     : options_(std::move(options)),
       input_(std::make_shared<Engine::ScriptedInputSource>()),
       pointer_(std::make_unique<PointerDriver>(input_)) {
-    pointer_->Anchor(Engine::Vector2(options_.ScreenWidth * 0.5f, options_.ScreenHeight * 0.35f));
+    pointer_->Anchor(Engine::Vector2(options_.ScreenWidth * 0.5f, options_.ScreenHeight * 0.3f));
 }
 
 Session::~Session() {
