@@ -24,11 +24,9 @@ public:
 
     // Registry of value objects by key; a newer object of a key replaces the older one. An object
     // leaves it when destroyed, so the registry never points at a dead object.
-    // Never destroyed: values held by engine objects are destroyed when the engine's object table
-    // is, at the process's exit, possibly after a registry of static storage would be.
     static Engine::Dictionary<Engine::String, SaveValueT*>& ParamDic() {
-        static auto* dic = new Engine::Dictionary<Engine::String, SaveValueT*>();
-        return *dic;
+        static Engine::Dictionary<Engine::String, SaveValueT*> dic;
+        return dic;
     }
 
     ~SaveValueT() override {
@@ -79,8 +77,8 @@ protected:
     }
     static Engine::String SaveModule() { return SaveData::DefaultModuleName(); }
     static Engine::Dictionary<Engine::String, Callback>& OnChangeValueDic() {
-        static auto* dic = new Engine::Dictionary<Engine::String, Callback>();
-        return *dic;
+        static Engine::Dictionary<Engine::String, Callback> dic;
+        return dic;
     }
 
 private:
