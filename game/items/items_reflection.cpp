@@ -61,6 +61,8 @@ RTTR_REGISTRATION {
         .property("TweenAnimationList", &Item::TweenAnimationList)
         .property("AnimatorDataList", &Item::AnimatorDataList);
 
+    // The pile's coin-stack template is any game entity.
+    Engine::RegisterRefType<GameEntity<>>();
     Engine::RegisterComponent<ItemMoney>("ItemMoney")
         .property("Size", &ItemMoney::Size)
         .property("SpawnSize", &ItemMoney::SpawnSize)
