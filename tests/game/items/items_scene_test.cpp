@@ -1,0 +1,136 @@
+// The start scene's items over a started level: every land's bins and pile are initialised, and
+// a new game's rubbish carried into the take-out bin comes back as coins on the record.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/game_start.h"
+#include "game/items/item_money.h"
+#include "game/items/item_recycle_bin.h"
+#include "game/items/item_recycle_bin2.h"
+#include "game/player/stack_list.h"
+#include "game/ui/ui_fly_coin.h"
+#include "services/haptics/vibration_controller.h"
+#include "tests/game/core/game_scene.h"
+
+namespace {
+
+using Engine::Ref;
+using Engine::String;
+using Engine::Vector3;
+
+class ItemsSceneTest : public GameTest::GameScene {
+protected:
+    void SetUp() override {
+        GameScene::SetUp();
+        Engine::Host::Reset();
+        Engine::Resources::InstallSceneLoader();
+        Engine::Host::Start("Main");
+        game = GameEntity<>::Game();
+        ASSERT_NE(game, nullptr);
+        // Ready once the loading window has built the lands and placed the rubbish.
+        const auto ready = [] {
+            const auto& stack = GameEntity<>::UI()->WindowStack;
+            return !stack.empty() && stack.back()->SceneObject()->Name() == String("UIReady");
+        };
+        for (int i = 0; i < 300 && !ready(); ++i) Physics();
+        ASSERT_TRUE(ready());
+        game->Enter<GameStart>();  // the tap on the ready window
+        ASSERT_EQ(game->GamePhase, GamePhaseType::Gaming);
+        level = GameEntity<>::CurrentLevel();
+        ASSERT_TRUE(level);
+    }
+    static void Physics(int steps = 1) { Step(steps, 0.02f); }
+
+    GameManager* game = nullptr;
+    Ref<Level> level;
+};
+
+template <typename TItem>
+void ExpectReady(const Ref<TItem>& item, const Ref<Land>& land, size_t renders) {
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->Active);
+    EXPECT_TRUE(item->SceneObject()->ActiveInHierarchy());
+    EXPECT_EQ(item->Land, land);
+    EXPECT_EQ(item->ColliderListeners.size(), 1u) << "its trigger listens";
+    EXPECT_EQ(item->RenderInstanceList.size(), renders);
+    EXPECT_EQ(item->DeSpawnMode, ItemDeSpawnMode::None);
+}
+
+TEST_F(ItemsSceneTest, EveryLandsItemsAreInitialisedAndTheCoinFlightIsWired) {
+    ASSERT_EQ(level->LandList.size(), 2u);
+    for (const auto& land : level->LandList) {
+        SCOPED_TRACE(land->Index());
+        ExpectReady(land->ItemMoney, land, 1);
+        ExpectReady(land->ItemRecycleBin2, land, 1);
+        ExpectReady(land->ItemRecycleBin, land, 0);
+        EXPECT_EQ(land->ItemMoney->Money, land->Data->RecycleMoney);
+        EXPECT_EQ(land->ItemRecycleBin2->EffectMode, ItemEffectMode::Stay);
+        EXPECT_EQ(land->ItemRecycleBin2->SpawnMoneyCount, 10);
+        EXPECT_EQ(land->ItemRecycleBin->EffectMode, ItemEffectMode::UnLimit);
+        EXPECT_FLOAT_EQ(land->ItemRecycleBin->RecycleInterval, 0.5f);
+        EXPECT_EQ(land->ItemMoney->CoinValue, 100);
+        for (const auto& piece : land->RubbishList)
+            EXPECT_FALSE(land->ItemMoney->CheckInRange(piece->Position()) ||
+                         land->ItemRecycleBin->CheckInRange(piece->Position()) ||
+                         land->ItemRecycleBin2->CheckInRange(piece->Position()))
+                << "rubbish is placed off the items";
+    }
+    ASSERT_TRUE(UIFlyCoin::Ins);
+    ASSERT_FALSE(UIFlyCoin::Ins->TargetList.empty());
+    const auto& coin = UIFlyCoin::Ins->TargetList[UIFlyCoin::Coin];
+    EXPECT_EQ(coin->Name, String("Coin"));
+    EXPECT_TRUE(coin->Template);
+    const Ref<UIGame> window = GameEntity<>::UI()->GetWindow<UIGame>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(coin->Target, window->Transform()->Find("Coin")) << "the game window's coin icon";
+    EXPECT_TRUE(VibrationController::Instance);
+}
+
+TEST_F(ItemsSceneTest, ANewGamesThirtyPiecesThroughTheBinGiveThreeHundredCoins) {
+    Engine::Log::Capture log;
+    const Ref<Land> land = level->LandList[0];
+    ASSERT_EQ(land->RubbishList.size(), 30u);
+    const Ref<Player> player = game->Player;
+    ASSERT_TRUE(player && player->Render->HasCleaner());
+    const Ref<StackList> stack = player->Render->StackList;
+    // What the cleaner does with each piece it touches.
+    const std::vector<Ref<Rubbish>> pieces = land->RubbishList;
+    for (const auto& piece : pieces) {
+        piece->DisablePhysics(false);
+        stack->Add(piece);
+    }
+    Physics();
+    const int32_t coins = GameEntity<>::Save()->Data->Coin;
+
+    const Ref<ItemRecycleBin2> bin = land->ItemRecycleBin2;
+    player->Position(bin->Position());
+    Physics(6);  // the enter, then five stay calls: 30 -> 15 -> 7 -> 3 -> 1 -> 0
+    EXPECT_TRUE(bin->IsEnter);
+    EXPECT_EQ(stack->Count(), 0) << "unloaded within the first stay calls";
+    Physics(200);  // 4 s: every piece sent, flown and banked
+    EXPECT_TRUE(land->RubbishList.empty());
+    const Ref<ItemMoney> pile = land->ItemMoney;
+    EXPECT_EQ(pile->Money, 3);
+    EXPECT_EQ(land->Data->RecycleMoney, 3);
+    EXPECT_EQ(pile->CacheMoneyList.size(), 3u);
+
+    player->Position(pile->Position() + Vector3(0.8f, 0, 0.8f));
+    Physics(5);
+    EXPECT_FALSE(bin->IsEnter) << "left the bin";
+    EXPECT_EQ(pile->Money, 0) << "one stack per stay call";
+    EXPECT_TRUE(pile->CacheMoneyList.empty());
+    Physics(60);  // the coins land a second after they start
+    EXPECT_EQ(GameEntity<>::Save()->Data->Coin, coins + 300);
+    EXPECT_GE(GameEntity<>::Save()->Data->Coin, level->LandList[1]->Cost()) << "enough for land 1";
+
+    player->Position(Vector3(-5, 0, 5));
+    Physics(3);
+    const String stored = Veko::Data::Persistent::SaveData::GetValue<String>("SaveSlotData", String());
+    EXPECT_NE(stored.ToUtf8().find("\"Coin\":" + std::to_string(coins + 300)), std::string::npos) << "leaving the pile saves";
+    EXPECT_NE(stored.ToUtf8().find("\"RecycleMoney\":0"), std::string::npos);
+    for (const auto& e : log.Entries())
+        EXPECT_TRUE(e.Type != Engine::LogType::Error && e.Type != Engine::LogType::Exception) << e.Message.ToUtf8();
+}
+
+}  // namespace
