@@ -133,4 +133,17 @@ TEST_F(ItemsSceneTest, ANewGamesThirtyPiecesThroughTheBinGiveThreeHundredCoins) 
         EXPECT_TRUE(e.Type != Engine::LogType::Error && e.Type != Engine::LogType::Exception) << e.Message.ToUtf8();
 }
 
+// Loose pieces that land in the push-in bin's trigger are taken in and banked while Gaming.
+TEST_F(ItemsSceneTest, LoosePiecesDroppedIntoThePushInBinBankACoinStack) {
+    const Ref<Land> land = level->LandList[0];
+    const Ref<ItemRecycleBin> bin = land->ItemRecycleBin;
+    const std::vector<Ref<Rubbish>> pieces(land->RubbishList.begin(), land->RubbishList.begin() + 10);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        pieces[i]->Position(bin->Position() + Vector3(-1 + 0.2f * static_cast<float>(i), 0.5f, 0));
+    Physics(150);  // queued within 0.5 s, sent at the next interval, banked a second later
+    for (const auto& piece : pieces) EXPECT_FALSE(piece->SceneObject()->ActiveSelf());
+    EXPECT_EQ(land->RubbishList.size(), 20u);
+    EXPECT_EQ(land->ItemMoney->Money, 1);
+}
+
 }  // namespace
