@@ -5,8 +5,10 @@
 // switched, the bin starts a new run, its queue goes back onto the stack and the pile is filled
 // again, then one settling step runs, so that the measured step is the first stay (the bin moves
 // the upper 100 pieces and schedules their sends; the pile flies a coin), not an enter.
-// Counters: items_us and bare_us per step, ratio = items / bare, unloaded_per_step (about 100),
-// item_colliders (both lands' three and the 18 extra).
+// Counters: items_us and bare_us per physics step (Physics::Simulate, where the trigger reactions
+// run), ratio = items / bare; the same for the whole frame that follows (a second stay, the sends,
+// tweens and drawing): items_frame_us, bare_frame_us, frame_ratio; unloaded_per_step (about 100)
+// and item_colliders (both lands' three and the 18 extra).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,6 +30,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
 #include "tween/engine/swoop_manager.h"
 
 using namespace Engine;
@@ -123,30 +126,32 @@ struct BusyItems {
 void BM_BusyItemsStepVsNoItemColliders(benchmark::State& state) {
     BusyItems scene;
     using Clock = std::chrono::steady_clock;
-    Clock::duration itemsTime{}, bareTime{};
+    // [variant][0: the physics step, 1: the frame after it]
+    Clock::duration time[2][2]{};
     int64_t unloaded = 0;
     for (auto _ : state) {
-        scene.ItemsOn(true);
-        scene.Refill();
-        Host::Step(Frame);  // the contacts enter again; the bin unloads from the next step on
-        auto t0 = Clock::now();
-        Host::Step(Frame);
-        itemsTime += Clock::now() - t0;
-        unloaded += StackSize - scene.Stack->Count();
-
-        scene.ItemsOn(false);
-        scene.Refill();
-        Host::Step(Frame);
-        t0 = Clock::now();
-        Host::Step(Frame);
-        bareTime += Clock::now() - t0;
+        for (int bare = 0; bare < 2; ++bare) {
+            scene.ItemsOn(bare == 0);
+            scene.Refill();
+            Host::Step(Frame);  // the contacts enter again; the bin unloads from the next step on
+            auto t0 = Clock::now();
+            Physics::Simulate(Frame);
+            auto t1 = Clock::now();
+            if (bare == 0) unloaded += StackSize - scene.Stack->Count();
+            Host::Step(Frame);
+            auto t2 = Clock::now();
+            time[bare][0] += t1 - t0;
+            time[bare][1] += t2 - t1;
+        }
     }
     const double n = static_cast<double>(state.iterations());
-    const double itemsUs = std::chrono::duration<double, std::micro>(itemsTime).count() / n;
-    const double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / n;
-    state.counters["items_us"] = itemsUs;
-    state.counters["bare_us"] = bareUs;
-    state.counters["ratio"] = itemsUs / bareUs;
+    const auto us = [n](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / n; };
+    state.counters["items_us"] = us(time[0][0]);
+    state.counters["bare_us"] = us(time[1][0]);
+    state.counters["ratio"] = us(time[0][0]) / us(time[1][0]);
+    state.counters["items_frame_us"] = us(time[0][1]);
+    state.counters["bare_frame_us"] = us(time[1][1]);
+    state.counters["frame_ratio"] = us(time[0][1]) / us(time[1][1]);
     state.counters["unloaded_per_step"] = static_cast<double>(unloaded) / n;
     state.counters["item_colliders"] = static_cast<double>(scene.ItemColliders.size());
 }
