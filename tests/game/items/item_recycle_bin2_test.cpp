@@ -143,8 +143,8 @@ TEST_F(ItemRecycleBin2Test, APlayerWithoutACleanerChangesNothing) {
     EXPECT_EQ(stack->Count(), 4);
     EXPECT_TRUE(bin->CacheRubbishes.empty());
 
-    // The test is the current player's, not the argument's: the carrier entering while the bare
-    // player is current changes nothing, and neither does leaving.
+    // The test is the current player's, not the argument's: the carrier leaving while the bare
+    // player is current keeps IsEnter, and without any current player nothing is unloaded.
     bin->IsEnter = true;
     bin->OnExit(player);
     EXPECT_TRUE(bin->IsEnter);
