@@ -2,8 +2,10 @@
 // a new game's rubbish carried into the take-out bin comes back as coins on the record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "framework/runtime/util/rand_util.h"
 #include "game/core/game_start.h"
 #include "game/items/item_money.h"
 #include "game/items/item_recycle_bin.h"
@@ -25,6 +27,7 @@ protected:
         GameScene::SetUp();
         Engine::Host::Reset();
         Engine::Resources::InstallSceneLoader();
+        Veko::Util::RandUtil::SetRandSeed(20261228);
         Engine::Host::Start("Main");
         game = GameEntity<>::Game();
         ASSERT_NE(game, nullptr);
@@ -70,11 +73,14 @@ TEST_F(ItemsSceneTest, EveryLandsItemsAreInitialisedAndTheCoinFlightIsWired) {
         EXPECT_EQ(land->ItemRecycleBin->EffectMode, ItemEffectMode::UnLimit);
         EXPECT_FLOAT_EQ(land->ItemRecycleBin->RecycleInterval, 0.5f);
         EXPECT_EQ(land->ItemMoney->CoinValue, 100);
-        for (const auto& piece : land->RubbishList)
-            EXPECT_FALSE(land->ItemMoney->CheckInRange(piece->Position()) ||
-                         land->ItemRecycleBin->CheckInRange(piece->Position()) ||
-                         land->ItemRecycleBin2->CheckInRange(piece->Position()))
-                << "rubbish is placed off the items";
+        // Spots for new rubbish keep off the items (and the spawn box has room for them).
+        Engine::Log::Capture log;
+        for (int i = 0; i < 200; ++i) {
+            const Vector3 spot = land->GetRandPosition(true);
+            ASSERT_FALSE(land->ItemMoney->CheckInRange(spot) || land->ItemRecycleBin->CheckInRange(spot) ||
+                         land->ItemRecycleBin2->CheckInRange(spot));
+        }
+        EXPECT_TRUE(log.Messages(Engine::LogType::Warning).empty());
     }
     ASSERT_TRUE(UIFlyCoin::Ins);
     ASSERT_FALSE(UIFlyCoin::Ins->TargetList.empty());
@@ -97,9 +103,11 @@ TEST_F(ItemsSceneTest, ANewGamesThirtyPiecesThroughTheBinGiveThreeHundredCoins) 
     // What the cleaner does with each piece it touches.
     const std::vector<Ref<Rubbish>> pieces = land->RubbishList;
     for (const auto& piece : pieces) {
+        if (std::find(stack->List.begin(), stack->List.end(), piece) != stack->List.end()) continue;  // picked up already
         piece->DisablePhysics(false);
         stack->Add(piece);
     }
+    ASSERT_EQ(stack->Count(), 30);
     Physics();
     const int32_t coins = GameEntity<>::Save()->Data->Coin;
 
@@ -137,9 +145,17 @@ TEST_F(ItemsSceneTest, ANewGamesThirtyPiecesThroughTheBinGiveThreeHundredCoins) 
 TEST_F(ItemsSceneTest, LoosePiecesDroppedIntoThePushInBinBankACoinStack) {
     const Ref<Land> land = level->LandList[0];
     const Ref<ItemRecycleBin> bin = land->ItemRecycleBin;
-    const std::vector<Ref<Rubbish>> pieces(land->RubbishList.begin(), land->RubbishList.begin() + 10);
-    for (size_t i = 0; i < pieces.size(); ++i)
-        pieces[i]->Position(bin->Position() + Vector3(-1 + 0.2f * static_cast<float>(i), 0.5f, 0));
+    // Ten loose ones: the cleaner may have picked up a piece lying where the player starts.
+    const int32_t loose = LayerSetting::Ins->Rubbish.Value();
+    std::vector<Ref<Rubbish>> pieces;
+    for (const auto& piece : land->RubbishList)
+        if (pieces.size() < 10 && (1 << piece->SceneObject()->Layer()) == loose) pieces.push_back(piece);
+    ASSERT_EQ(pieces.size(), 10u);
+    // Apart from each other (0.5 m pieces on a 0.7 m grid), well inside the 3 m trigger.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const auto col = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
+        pieces[i]->Position(bin->Position() + Vector3(-1.05f + 0.7f * col, 0.3f, -0.7f + 0.7f * row));
+    }
     Physics(150);  // queued within 0.5 s, sent at the next interval, banked a second later
     for (const auto& piece : pieces) EXPECT_FALSE(piece->SceneObject()->ActiveSelf());
     EXPECT_EQ(land->RubbishList.size(), 20u);
