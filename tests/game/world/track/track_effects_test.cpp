@@ -9,6 +9,7 @@
 #include "framework/runtime/util/rand_util.h"
 #include "game/world/track/endless_rainbow.h"
 #include "game/world/track/stack_down_animation.h"
+#include "platform/engine/asset_loader.h"
 #include "platform/engine/object.h"
 #include "platform/engine/time.h"
 #include "platform/lang/exceptions.h"
@@ -326,6 +327,50 @@ TEST_F(TrackEffectsTest, CacheValuesTheStripesInHierarchyOrderAndAnEmptyRainbowI
 
     auto empty = Make("Empty")->AddComponent<EndlessRainbow>();
     EXPECT_THROW(empty->Animation(0), Engine::ArgumentOutOfRangeException);
+}
+
+TEST_F(TrackEffectsTest, AnAuthoredStackDownAndRainbowLoadWithTheirStripesCurvesAndEvent) {
+    static constexpr const char* kJson = R"({"$type": "SceneObject", "Name": "Finish", "Children": [
+      {"Name": "StackDown", "Components": [{"$type": "StackDownAnimation", "PlayerAnimation": "Win",
+        "PlayerAnimationDuration": 0.5, "Height": 0.2, "Scale": 0.7, "SpawnInterval": 0.1, "DumpDistance": 1.5,
+        "RandPos": 0.3, "DumpCurve": [[0, 0], [1, 1]], "OffsetCurve": [[0, 0], [0.5, 1], [1, 0]], "DumpSpeed": 6,
+        "Delay": 0.05, "WaitForWin": 1, "WithRainbow": true}]},
+      {"Name": "Rainbow", "Components": [{"$type": "EndlessRainbow", "StartPos": {"$ref": "StartPos"},
+        "FollowDummy": {"$ref": "Dummy"}, "RendererTrans": {"$ref": "Stripes"}, "MaterialIndex": 0,
+        "MaterialProperty": "_Flash", "MaterialValue": [0, 1], "Duration": 0.4,
+        "RainbowList": [{"Renderer": {"$ref": "Stripes/A", "$component": "MeshRenderer"}, "Value": 1},
+                        {"Renderer": {"$ref": "Stripes/B", "$component": "MeshRenderer"}, "Value": 1.2}],
+        "OnRainbow": {"PersistentCalls": [{"Target": "Marker", "Method": "SetActive", "Mode": "Bool",
+                                            "BoolArgument": false}]}}],
+       "Children": [{"Name": "StartPos", "Position": [0, 0, 1]}, {"Name": "Dummy"}, {"Name": "Marker"},
+                    {"Name": "Stripes", "Children": [
+                      {"Name": "A", "Position": [0, 0, 2], "Components": [{"$type": "MeshRenderer"}]},
+                      {"Name": "B", "Position": [0, 0, 3], "Components": [{"$type": "MeshRenderer"}]}]}]}]})";
+    Engine::Log::Capture log;
+    auto finish = Engine::Detail::AssetLoader::LoadTemplate("Tests/Finish", kJson);
+    ASSERT_TRUE(finish);
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty()) << log.Messages(Engine::LogType::Error)[0].ToUtf8();
+    auto level = Engine::Object::Instantiate(finish, CurrentLevel()->Trans);
+
+    auto stack = level->GetComponentInChildren<StackDownAnimation>();
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->PlayerAnimation, Engine::String("Win"));
+    EXPECT_FLOAT_EQ(stack->OffsetCurve.Evaluate(0.5f), 1.0f);
+    EXPECT_FLOAT_EQ(stack->DumpSpeed, 6.0f);
+    stack->Init();
+    auto rainbow = level->GetComponentInChildren<EndlessRainbow>();
+    ASSERT_EQ(stack->Rainbow, rainbow);
+    EXPECT_EQ(stack->StartPoint(), Vector3(0, 0, 1));
+    ASSERT_EQ(rainbow->RainbowList.size(), 2u);
+    EXPECT_EQ(rainbow->RainbowList[1].Index, 1);
+    EXPECT_EQ(rainbow->RainbowList[1].Renderer->SceneObject()->Name(), Engine::String("B"));
+    EXPECT_TRUE(rainbow->RainbowList[1].Renderer->Transform()->IsChildOf(rainbow->Trans)) << "the clone's own stripe";
+
+    rainbow->RainbowList[0].Renderer->SharedMaterial(flash);
+    auto marker = rainbow->Trans->Find("Marker");
+    ASSERT_TRUE(marker);
+    rainbow->Animation(0);
+    EXPECT_FALSE(marker->SceneObject()->ActiveSelf()) << "the authored listener ran";
 }
 
 }  // namespace
