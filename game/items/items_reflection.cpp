@@ -4,7 +4,6 @@
 #include "game/items/item_money.h"
 #include "game/items/item_recycle_bin.h"
 #include "game/items/item_recycle_bin2.h"
-#include "game/items/item_show_ui.h"
 #include "game/player/player.h"
 #include "game/ui/ui_fly_coin.h"
 #include "game/world/rubbish.h"
@@ -81,7 +80,6 @@ RTTR_REGISTRATION {
     Engine::RegisterComponent<ItemRecycleBin2>("ItemRecycleBin2")
         .property("Size", &ItemRecycleBin2::Size)
         .property("SpawnSize", &ItemRecycleBin2::SpawnSize);
-    Engine::RegisterComponent<ItemShowUI>("ItemShowUI");
 
     Engine::RegisterHeldClass<UIFlyCoinData>("UIFlyCoinData")
         .property("Name", &UIFlyCoinData::Name)
