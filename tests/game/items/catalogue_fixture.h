@@ -55,6 +55,14 @@ protected:
         PlayerFixture::TearDown();
     }
 
+    // Another player of the same template, initialised, not the user's (after SpawnPlayer).
+    Engine::Ref<Player> OtherPlayer() {
+        auto other = GameEntity<>::GamePool().Spawn<Player>(playerTemplate, CurrentLevel()->Trans, Engine::Vector3());
+        other->Init();
+        other->State->IsPlayer = false;
+        return other;
+    }
+
     static Engine::Ref<UIController> UI() { return UIController::Ins; }
 
     // An item on its own object, built inactive so its fields are set before its creation step.

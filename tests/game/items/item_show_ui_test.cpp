@@ -40,12 +40,6 @@ protected:
         item->Init();
         return item;
     }
-    Ref<Player> OtherPlayer() {
-        auto other = GameEntity<>::GamePool().Spawn<Player>(playerTemplate, CurrentLevel()->Trans, Engine::Vector3());
-        other->Init();
-        other->State->IsPlayer = false;
-        return other;
-    }
     static std::vector<Ref<UIWindow>> Stack() { return UI()->WindowStack; }
     static Ref<UIWindow> Win() { return UI()->GetWindow<UIWin>(); }
 
