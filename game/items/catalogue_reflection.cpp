@@ -1,5 +1,6 @@
 // The catalogue items (window triggers, pick-ups, level pieces, track markers, point gates) and
-// the buff pick-up under plain names, for level and land templates.
+// the buff pick-up under plain names, for level and land templates. Run-time members (the
+// breakable's fragment records, the trigger's throttle) are not authored and not registered.
 #include <rttr/registration.h>
 
 #include "game/items/item_breakable.h"
@@ -12,7 +13,6 @@
 #include "game/items/item_show_ui.h"
 #include "game/items/item_template_spawner.h"
 #include "platform/engine/component_registry.h"
-#include "platform/engine/held_class.h"
 
 RTTR_REGISTRATION {
     using namespace rttr;
@@ -33,12 +33,6 @@ RTTR_REGISTRATION {
     Engine::RegisterComponent<ItemDeathBlock>("ItemDeathBlock");
     Engine::RegisterComponent<ItemTemplateSpawner>("ItemTemplateSpawner");
 
-    Engine::RegisterHeldClass<BreakableData>("BreakableData")
-        .property("Rigidbody", &BreakableData::Rigidbody)
-        .property("MeshCollider", &BreakableData::MeshCollider)
-        .property("Position", &BreakableData::Position)
-        .property("EulerAngle", &BreakableData::EulerAngle)
-        .property("Transform", &BreakableData::Transform);
     Engine::RegisterComponent<ItemBreakable>("ItemBreakable")
         .property("EnableBreak", &ItemBreakable::EnableBreak)
         .property("ExplodeForce", &ItemBreakable::ExplodeForce)
