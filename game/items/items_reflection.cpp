@@ -4,7 +4,6 @@
 #include "game/items/item_money.h"
 #include "game/items/item_recycle_bin.h"
 #include "game/items/item_recycle_bin2.h"
-#include "game/items/item_show_ui.h"
 #include "game/player/player.h"
 #include "game/ui/ui_fly_coin.h"
 #include "game/world/rubbish.h"
@@ -89,7 +88,6 @@ RTTR_REGISTRATION {
         .property("MoneyFlyCurve", &ItemRecycleBin2::MoneyFlyCurve)
         .property("MoneyFlyHeight", &ItemRecycleBin2::MoneyFlyHeight)
         .property("RecycleFx", &ItemRecycleBin2::RecycleFx);
-    Engine::RegisterComponent<ItemShowUI>("ItemShowUI");
 
     Engine::RegisterHeldClass<UIFlyCoinData>("UIFlyCoinData")
         .property("Name", &UIFlyCoinData::Name)
