@@ -19,9 +19,13 @@ void FrameBuffer::FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color
     y0 = std::max(y0, 0);
     x1 = std::min(x1, width_);
     y1 = std::min(y1, height_);
-    for (int32_t y = y0; y < y1; ++y)
-        std::fill(pixels_.begin() + (static_cast<size_t>(y) * width_ + x0),
-                  pixels_.begin() + (static_cast<size_t>(y) * width_ + x1), color);
+    if (x0 >= x1 || y0 >= y1) return;
+    // One row filled, the others copied from it: a copy moves whole words where a fill of
+    // four-byte pixels goes one pixel at a time.
+    Color32* first = pixels_.data() + static_cast<size_t>(y0) * width_ + x0;
+    std::fill(first, first + (x1 - x0), color);
+    for (int32_t y = y0 + 1; y < y1; ++y)
+        std::copy(first, first + (x1 - x0), pixels_.data() + static_cast<size_t>(y) * width_ + x0);
 }
 
 void FrameBuffer::BlendSpan(int32_t y, int32_t x0, int32_t x1, Color32 color) {
