@@ -26,6 +26,7 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform_layout.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/text.h"
@@ -105,16 +106,32 @@ bool UnderButton(const Engine::Transform* t, const Engine::Transform* stop) {
     return false;
 }
 
-// The centre of the element's rectangle in screen pixels.
-Vector2 ScreenCentre(Engine::Component& element) {
-    auto* rt = dynamic_cast<Engine::RectTransform*>(element.Transform().Get());
+// A screen point of the button where the UI event system finds it on top: the centre of its
+// rectangle, else the middle of one of its quarters (something may lie over the centre); the
+// centre when no point is clear or no event system runs.
+Vector2 ClickPoint(Engine::Button& button) {
+    auto* rt = dynamic_cast<Engine::RectTransform*>(button.Transform().Get());
     if (rt == nullptr) return {};
     const auto corners = Engine::RectTransformLayout::GetWorldCorners(*rt);
-    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    Ref<Engine::Canvas> canvas = element.GetComponentInParent<Engine::Canvas>();
+    Ref<Engine::Canvas> canvas = button.GetComponentInParent<Engine::Canvas>();
     const Engine::Camera* camera = canvas ? canvas->RootCanvas()->EventCamera() : nullptr;
-    if (camera == nullptr) return {centre.X, centre.Y};
-    return Engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
+    const auto screen = [&](float u, float v) {
+        const Vector3 p = corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
+        return camera == nullptr ? Vector2(p.X, p.Y) : Engine::RectTransformUtility::WorldToScreenPoint(camera, p);
+    };
+    const Vector2 centre = screen(0.5f, 0.5f);
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    if (events == nullptr) return centre;
+    const Ref<Engine::Transform> own = button.Transform();
+    std::vector<Engine::RaycastResult> hits;
+    for (const auto& [u, v] : {std::pair{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}) {
+        Engine::PointerEventData pointer(events);
+        pointer.Position = screen(u, v);
+        hits.clear();
+        events->RaycastAll(pointer, hits);
+        if (!hits.empty() && hits.front().SceneObject && hits.front().SceneObject->Transform()->IsChildOf(own)) return pointer.Position;
+    }
+    return centre;
 }
 
 }  // namespace
@@ -298,7 +315,7 @@ WindowView ReadTopWindow() {
         for (const Ref<Engine::Text>& text : button->GetComponentsInChildren<Engine::Text>())
             if (text->IsActiveAndEnabled() && !(label = OneLine(text->GetText())).empty()) break;
         if (label.empty()) label = button->SceneObject()->Name().ToUtf8();
-        view.Buttons.push_back({std::move(label), ScreenCentre(*button)});
+        view.Buttons.push_back({std::move(label), ClickPoint(*button)});
     }
     return view;
 }

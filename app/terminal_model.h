@@ -121,7 +121,8 @@ std::string StatusLine(const GameStatus& status);
 
 struct WindowButton {
     std::string Label;
-    // The centre of the button's rectangle on the screen, in pixels (y up).
+    // Where a click reaches the button on the screen, in pixels (y up): the centre of its
+    // rectangle unless something lies over it there.
     Engine::Vector2 ScreenPoint;
 };
 

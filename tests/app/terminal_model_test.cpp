@@ -341,8 +341,14 @@ TEST_F(TerminalWindowTest, TheTopWindowListsItsTextsAndLiveButtons) {
 }
 
 TEST_F(TerminalWindowTest, NumberKeysAndClicksPressButtonsThroughTheEventSystem) {
+    // Something over the middle of the first button: its click goes where the button is on top.
+    MakeUi("Badge", window->SceneObject(), {-200, -100}, {60, 60})->AddComponent<Engine::Image>();
+    Engine::Host::Step(1.0f / 60.0f);
     TerminalInput input(*pointer);
-    WindowView view = ReadTopWindow();
+    const WindowView view = ReadTopWindow();
+    ASSERT_EQ(view.Buttons.size(), 2u);
+    EXPECT_EQ(view.Buttons[0].ScreenPoint, Vector2(150, 180));
+    EXPECT_EQ(view.Buttons[1].ScreenPoint, Vector2(600, 200));
     EXPECT_EQ(input.OnKey('2', 0.0, view), TerminalInput::Command::None);
     Play();
     EXPECT_EQ(nextClicks, 1);
