@@ -22,6 +22,7 @@
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/physics/box_collider.h"
 #include "platform/ui/button.h"
 
 namespace VekoApp {
@@ -42,6 +43,24 @@ const PilotWorld::Spot* Find(const std::vector<PilotWorld::Spot>& spots, uintptr
 uintptr_t IdOf(const Engine::SceneObject* object) { return reinterpret_cast<uintptr_t>(object); }
 
 bool Shown(const Engine::Ref<Engine::SceneObject>& object) { return object && object->ActiveInHierarchy(); }
+
+// A window trigger as a zone: its position and half its box's larger side.
+PilotWorld::Spot Zone(const ItemShowUI& item) {
+    PilotWorld::Spot zone{IdOf(item.SceneObject().Get()), item.Transform()->Position(), 0, 1.0f};
+    if (const auto box = item.SceneObject()->GetComponent<Engine::BoxCollider>()) {
+        const Engine::Vector3 scale = item.Transform()->LossyScale();
+        zone.Radius = 0.5f * std::max(box->Size().X * scale.X, box->Size().Z * scale.Z);
+    }
+    return zone;
+}
+
+// The first active button named `name` under a window, or null.
+Engine::Ref<Engine::Button> ButtonNamed(const UIWindow& window, const char* name) {
+    const auto trans = window.Transform()->Find(name);
+    if (!trans || !Shown(trans->SceneObject())) return nullptr;
+    const auto button = trans->SceneObject()->GetComponent<Engine::Button>();
+    return button && button->Interactable() ? button : nullptr;
+}
 
 }  // namespace
 
@@ -93,7 +112,8 @@ void PilotPlanner::Choose(const PilotWorld& w, double t) {
         Set(Goal::Unlock, w.Unlock->Id, w.Unlock->Position, t);
         return;
     }
-    const PilotWorld::Spot* rubbish = nearest(w.Loose, any);
+    // Pieces inside a zone to avoid wait until they roll out or a truck's load covers others.
+    const PilotWorld::Spot* rubbish = nearest(w.Loose, [&](const PilotWorld::Spot& s) { return !InAvoided(w, s.Position); });
     if (w.Carried > 0 && (w.Carried >= StackTarget || !rubbish)) {
         if (const PilotWorld::Spot* bin = nearest(w.Bins, any)) {
             Set(Goal::Bin, bin->Id, bin->Position, t);
@@ -114,21 +134,44 @@ void PilotPlanner::Choose(const PilotWorld& w, double t) {
     target_ = 0;
 }
 
-PilotAction PilotPlanner::Steer(Engine::Vector3 from, Engine::Vector3 to, bool stand) const {
+PilotAction PilotPlanner::Steer(const PilotWorld& w, Engine::Vector3 from, Engine::Vector3 to, bool stand) const {
     const Engine::Vector2 delta(to.X - from.X, to.Z - from.Z);
     if (stand && delta.Magnitude() < StandRadius) return PilotAction::Release();
     if (delta.SqrMagnitude() == 0) return PilotAction::Release();
-    return PilotAction::Drag(delta);
+    Engine::Vector2 dir = delta.Normalized();
+    // Near a zone to avoid: pushed out of it and turned along its edge, towards the target's side.
+    for (const auto& zone : w.Avoid) {
+        const Engine::Vector2 away(w.Vehicle.X - zone.Position.X, w.Vehicle.Z - zone.Position.Z);
+        const float reach = zone.Radius + AvoidMargin, d = away.Magnitude();
+        if (d >= reach || d == 0) continue;
+        const Engine::Vector2 out = away / d;
+        Engine::Vector2 along(-out.Y, out.X);
+        if (along.X * dir.X + along.Y * dir.Y < 0) along = along * -1.0f;
+        const float push = 1.0f - d / reach;
+        dir = dir + out * (2.0f * push) + along * push;
+    }
+    if (dir.SqrMagnitude() < 1e-6f) dir = Engine::Vector2(-delta.Y, delta.X);
+    return PilotAction::Drag(dir);
+}
+
+bool PilotPlanner::InAvoided(const PilotWorld& w, Engine::Vector3 p) {
+    for (const auto& zone : w.Avoid)
+        if (FlatDistance(p, zone.Position) < zone.Radius + AvoidMargin) return true;
+    return false;
 }
 
 PilotAction PilotPlanner::Plan(const PilotWorld& w, double t) {
     using Window = PilotWorld::Window;
-    if (w.Top == Window::Ready || w.Top == Window::UnlockLand) {
-        const bool click = w.Top == Window::Ready || w.BuyActive;
-        if (click && t - lastClick_ >= ClickInterval) {
+    if (w.Top == Window::Ready || w.Top == Window::UnlockLand || w.Top == Window::Other) {
+        // Start a level, buy the land, or close what the plan has no use for.
+        std::optional<Engine::Vector2> point;
+        if (w.Top == Window::Ready) point = w.StartPoint;
+        else if (w.Top == Window::UnlockLand && w.BuyActive) point = w.BuyPoint;
+        else if (w.CloseActive) point = w.ClosePoint;
+        if (point && t - lastClick_ >= ClickInterval) {
             lastClick_ = t;
             if (w.Top == Window::UnlockLand) goal_ = Goal::None;
-            return PilotAction::Click(w.Top == Window::Ready ? w.StartPoint : w.BuyPoint);
+            return PilotAction::Click(*point);
         }
         return PilotAction::Release();
     }
@@ -158,12 +201,12 @@ PilotAction PilotPlanner::Plan(const PilotWorld& w, double t) {
         case Goal::Rubbish: {
             // Pieces move (trucks dump them, pushes roll them): steer the cleaner at where it is now.
             const PilotWorld::Spot* piece = Find(w.Loose, target_);
-            return Steer(w.Cleaner, piece ? piece->Position : targetPosition_, false);
+            return Steer(w, w.Cleaner, piece ? piece->Position : targetPosition_, false);
         }
-        case Goal::StepOff: return Steer(w.Vehicle, targetPosition_, false);
+        case Goal::StepOff: return Steer(w, w.Vehicle, targetPosition_, false);
         case Goal::Bin:
         case Goal::Pile:
-        case Goal::Unlock: return Steer(w.Vehicle, targetPosition_, true);
+        case Goal::Unlock: return Steer(w, w.Vehicle, targetPosition_, true);
     }
     return PilotAction::Release();
 }
@@ -203,10 +246,15 @@ PilotWorld Pilot::Read() {
             if (land->ItemRecycleBin2 && Shown(land->ItemRecycleBin2->SceneObject()))
                 w.Bins.push_back({IdOf(land->ItemRecycleBin2->SceneObject().Get()),
                                   land->ItemRecycleBin2->Transform()->Position(), 0});
+            if (land->ItemUpgradeBox && Shown(land->ItemUpgradeBox->SceneObject()))
+                w.Avoid.push_back(Zone(*land->ItemUpgradeBox));
             if (land->ItemMoney && Shown(land->ItemMoney->SceneObject()))
                 w.Piles.push_back({IdOf(land->ItemMoney->SceneObject().Get()), land->ItemMoney->Transform()->Position(),
                                    land->ItemMoney->Money});
         }
+        // The level's own window triggers (store kiosks).
+        for (const auto& item : level->ItemList)
+            if (const auto show = item.As<ItemShowUI>(); show && Shown(show->SceneObject())) w.Avoid.push_back(Zone(*show));
     }
 
     const Engine::Ref<UIWindow> top = GameReading::TopWindow();
@@ -227,6 +275,14 @@ PilotWorld Pilot::Read() {
         w.Top = PilotWorld::Window::Game;
     } else {
         w.Top = PilotWorld::Window::Other;
+    }
+    if (w.Top == PilotWorld::Window::Other || w.Top == PilotWorld::Window::UnlockLand) {
+        Engine::Ref<Engine::Button> close = ButtonNamed(*top, "BtnClose");
+        if (!close) close = ButtonNamed(*top, "BtnBack");
+        if (close) {
+            w.CloseActive = true;
+            if (const auto rect = close->Transform().As<Engine::RectTransform>()) w.ClosePoint = GameReading::ScreenCenter(*rect);
+        }
     }
     return w;
 }

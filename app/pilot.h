@@ -29,7 +29,8 @@ struct PilotWorld {
     struct Spot {
         uintptr_t Id = 0;
         Engine::Vector3 Position;
-        int32_t Count = 0;  // the pile's stacks; unused elsewhere
+        int32_t Count = 0;    // the pile's stacks; unused elsewhere
+        float Radius = 0;     // zones to keep out of: half their trigger's larger side
     };
 
     GamePhaseType Phase = GamePhaseType::None;
@@ -42,6 +43,8 @@ struct PilotWorld {
     std::vector<Spot> Bins;   // take-out bins on bought lands
     std::vector<Spot> Piles;  // money piles on bought lands, Count = stacks in the pile
     std::optional<Spot> Unlock;  // the next land's unlock trigger, while it is shown
+    // Window triggers the plan has no use for (box upgrade, stores): they stop the vehicle.
+    std::vector<Spot> Avoid;
     int32_t NextCost = 0;        // that land's price
     Engine::Vector3 Home;        // land 0's centre: stepping off a pile heads there
 
@@ -49,6 +52,8 @@ struct PilotWorld {
     Engine::Vector2 StartPoint;  // the ready window's start control, screen pixels
     bool BuyActive = false;      // the unlock window's buy button
     Engine::Vector2 BuyPoint;
+    bool CloseActive = false;    // another window's close or back button
+    Engine::Vector2 ClosePoint;
 };
 
 struct PilotAction {
@@ -72,6 +77,8 @@ public:
     static constexpr float StepOffDistance = 4.0f;
     // Seconds between two clicks on windows.
     static constexpr double ClickInterval = 0.5;
+    // Clearance kept around a zone to avoid, beyond its radius (the vehicle's own size).
+    static constexpr float AvoidMargin = 2.0f;
 
     enum class Goal { None, Rubbish, Bin, Pile, StepOff, Unlock };
 
@@ -88,9 +95,11 @@ public:
 private:
     void Choose(const PilotWorld& world, double t);
     bool StillValid(const PilotWorld& world) const;
+    static bool InAvoided(const PilotWorld& world, Engine::Vector3 position);
     void Set(Goal goal, uintptr_t id, Engine::Vector3 position, double t);
-    // Drives `from` (a point on the vehicle) towards `to`; standing stops within StandRadius.
-    PilotAction Steer(Engine::Vector3 from, Engine::Vector3 to, bool stand) const;
+    // Drives `from` (a point on the vehicle) towards `to`, around the zones to avoid; standing
+    // stops within StandRadius.
+    PilotAction Steer(const PilotWorld& world, Engine::Vector3 from, Engine::Vector3 to, bool stand) const;
 
     Goal goal_ = Goal::None;
     uintptr_t target_ = 0;

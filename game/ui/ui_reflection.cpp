@@ -74,11 +74,14 @@ RTTR_REGISTRATION {
         .property("BtnBuy", &UIUnlockLand::BtnBuy)
         .property("UnLockLandFx", &UIUnlockLand::UnLockLandFx)
         .property("UnLockItemFx", &UIUnlockLand::UnLockItemFx)
-        .method("Unlock", &UIUnlockLand::Unlock);
+        .method("Unlock", &UIUnlockLand::Unlock)
+        // The window switches the player's input off, so it needs a way out besides buying.
+        .method("Back", static_cast<void (UIUnlockLand::*)()>(&UIWindow::Back));
     Engine::RegisterComponent<UIUpgradeBox>("UIUpgradeBox")
         .property("Text", &UIUpgradeBox::Text)
         .property("BtnBuy", &UIUpgradeBox::BtnBuy)
         .property("UpgradeBoxFx", &UIUpgradeBox::UpgradeBoxFx)
         .property("UpgradeItemFx", &UIUpgradeBox::UpgradeItemFx)
-        .method("UpgradeBox", &UIUpgradeBox::UpgradeBox);
+        .method("UpgradeBox", &UIUpgradeBox::UpgradeBox)
+        .method("Back", static_cast<void (UIUpgradeBox::*)()>(&UIWindow::Back));
 }

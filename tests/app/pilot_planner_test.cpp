@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/pilot.h"
 
 namespace {
@@ -140,6 +142,35 @@ TEST(PilotPlanner, ClicksTheReadyWindowsStartAndWaitsOutsidePlay) {
     w.Phase = GamePhaseType::Gaming;
     w.HasPlayer = false;
     EXPECT_EQ(pilot.Plan(w, 2).Type, Kind::Release);
+}
+
+TEST(PilotPlanner, KeepsOutOfWindowTriggersItHasNoUseForAndClosesTheirWindows) {
+    PilotPlanner pilot;
+    PilotWorld w = Playing();
+    w.Avoid.push_back({400, Vector3(-6, 0, -6), 0, 1.5f});
+    // A piece inside the zone is left; the one outside is taken.
+    w.Loose = {Piece(1, -5.5f, -5.5f), Piece(2, 6, -6)};
+    pilot.Plan(w, 0);
+    EXPECT_EQ(pilot.CurrentTarget(), 2u);
+    // Passing the zone's edge on the way to a target beyond it: turned out and along.
+    PilotPlanner passer;
+    w.Loose = {Piece(3, -6, -12)};
+    w.Vehicle = w.Cleaner = Vector3(-6, 0, -3.2f);
+    const Vector2 d = DragOf(passer.Plan(w, 0));
+    EXPECT_EQ(passer.CurrentTarget(), 3u);
+    EXPECT_GT(std::abs(d.X), 0.3f) << "steered around, not straight through";
+
+    // A window the plan has no use for: its close button, then nothing more while it stays.
+    w.Top = PilotWorld::Window::Other;
+    EXPECT_EQ(pilot.Plan(w, 1).Type, Kind::Release) << "no close button";
+    w.CloseActive = true;
+    w.ClosePoint = Vector2(925, 1250);
+    const PilotAction close = pilot.Plan(w, 2);
+    EXPECT_EQ(close.Type, Kind::Click);
+    EXPECT_EQ(close.Point, Vector2(925, 1250));
+    // The unlock window without its buy button is closed the same way.
+    w.Top = PilotWorld::Window::UnlockLand;
+    EXPECT_EQ(pilot.Plan(w, 3).Type, Kind::Click);
 }
 
 TEST(PilotPlanner, DropsATargetNotReachedInTwentySeconds) {
