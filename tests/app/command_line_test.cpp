@@ -113,6 +113,7 @@ TEST_F(CommandLine, ASecondAutoplayRunOnTheDataFolderStartsWhereTheFirstEnded) {
     ASSERT_GE(firstLines.size(), 2u);
     const auto end = CoinsAndLands(firstLines.back());
     EXPECT_EQ(CoinsAndLands(firstLines.front()), std::make_pair(0, 0)) << "a new game";
+    EXPECT_GT(end.second, 0) << "two minutes of play buy land";
 
     const Outcome second = Start({"--autoplay", "--minutes", "2", "--data-dir", data});
     ASSERT_EQ(second.Status, 0) << second.Err;
