@@ -27,7 +27,6 @@
 #include "game/items/item_recycle_bin.h"
 #include "game/items/item_recycle_bin2.h"
 #include "game/items/item_show_ui.h"
-#include "game/items/recycle_bank.h"
 #include "game/player/buff_base.h"
 #include "game/player/buff_invincible.h"
 #include "game/player/buff_manager.h"

@@ -82,13 +82,7 @@ RTTR_REGISTRATION {
         .property("RecycleFx", &ItemRecycleBin::RecycleFx);
     Engine::RegisterComponent<ItemRecycleBin2>("ItemRecycleBin2")
         .property("Size", &ItemRecycleBin2::Size)
-        .property("SpawnSize", &ItemRecycleBin2::SpawnSize)
-        .property("RecyclePos", &ItemRecycleBin2::RecyclePos)
-        .property("SpawnMoneyCount", &ItemRecycleBin2::SpawnMoneyCount)
-        .property("RubbishFlyCurve", &ItemRecycleBin2::RubbishFlyCurve)
-        .property("MoneyFlyCurve", &ItemRecycleBin2::MoneyFlyCurve)
-        .property("MoneyFlyHeight", &ItemRecycleBin2::MoneyFlyHeight)
-        .property("RecycleFx", &ItemRecycleBin2::RecycleFx);
+        .property("SpawnSize", &ItemRecycleBin2::SpawnSize);
     Engine::RegisterComponent<ItemShowUI>("ItemShowUI");
 
     Engine::RegisterHeldClass<UIFlyCoinData>("UIFlyCoinData")
@@ -107,4 +101,13 @@ RTTR_REGISTRATION {
         .property("ScaleTargetDuration", &UIFlyCoin::ScaleTargetDuration)
         .property("CurveScaleTarget", &UIFlyCoin::CurveScaleTarget)
         .property("TargetList", &UIFlyCoin::TargetList);
+
+    // The take-out bin's own fields.
+    registration::class_<ItemRecycleBin2>("ItemRecycleBin2")
+        .property("RecyclePos", &ItemRecycleBin2::RecyclePos)
+        .property("SpawnMoneyCount", &ItemRecycleBin2::SpawnMoneyCount)
+        .property("RubbishFlyCurve", &ItemRecycleBin2::RubbishFlyCurve)
+        .property("MoneyFlyCurve", &ItemRecycleBin2::MoneyFlyCurve)
+        .property("MoneyFlyHeight", &ItemRecycleBin2::MoneyFlyHeight)
+        .property("RecycleFx", &ItemRecycleBin2::RecycleFx);
 }
