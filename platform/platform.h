@@ -167,6 +167,7 @@
 #include "platform/ui/mask.h"
 #include "platform/ui/maskable_graphic.h"
 #include "platform/ui/outline.h"
+#include "platform/ui/overlay_painter.h"
 #include "platform/ui/pointer_input_module.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask_2d.h"

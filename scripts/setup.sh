@@ -12,6 +12,7 @@ packages=(
   libbullet-dev libbox2d-dev
   libstb-dev libtinyexr-dev
   libfreexl-dev libzip-dev libpugixml-dev
+  libncurses-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)

@@ -60,6 +60,8 @@ RTTR_REGISTRATION {
         .property("TweenAnimationList", &Item::TweenAnimationList)
         .property("AnimatorDataList", &Item::AnimatorDataList);
 
+    // The pile's coin-stack template is any game entity.
+    Engine::RegisterRefType<GameEntity<>>();
     Engine::RegisterComponent<ItemMoney>("ItemMoney")
         .property("Size", &ItemMoney::Size)
         .property("SpawnSize", &ItemMoney::SpawnSize)
@@ -79,7 +81,13 @@ RTTR_REGISTRATION {
         .property("RecycleFx", &ItemRecycleBin::RecycleFx);
     Engine::RegisterComponent<ItemRecycleBin2>("ItemRecycleBin2")
         .property("Size", &ItemRecycleBin2::Size)
-        .property("SpawnSize", &ItemRecycleBin2::SpawnSize);
+        .property("SpawnSize", &ItemRecycleBin2::SpawnSize)
+        .property("RecyclePos", &ItemRecycleBin2::RecyclePos)
+        .property("SpawnMoneyCount", &ItemRecycleBin2::SpawnMoneyCount)
+        .property("RubbishFlyCurve", &ItemRecycleBin2::RubbishFlyCurve)
+        .property("MoneyFlyCurve", &ItemRecycleBin2::MoneyFlyCurve)
+        .property("MoneyFlyHeight", &ItemRecycleBin2::MoneyFlyHeight)
+        .property("RecycleFx", &ItemRecycleBin2::RecycleFx);
 
     Engine::RegisterHeldClass<UIFlyCoinData>("UIFlyCoinData")
         .property("Name", &UIFlyCoinData::Name)

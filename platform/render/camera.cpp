@@ -44,6 +44,8 @@ Vector3 Unproject(const Matrix4x4& inverse, float x, float y, float z) {
 
 Camera::~Camera() = default;
 
+void Camera::JoinRenderPhase() { EnsureRenderHook(); }
+
 void Camera::ComponentAwake() {
     EnsureRenderHook();
     Registry().push_back(Ref<Camera>(this));

@@ -92,6 +92,9 @@ public:
 
     // Engine access: renders every enabled camera in depth order (the render phase).
     static void RenderAll();
+    // Joins the render phase now (otherwise the first camera does): a render hook added after
+    // this call draws over what the cameras drew.
+    static void JoinRenderPhase();
 
 protected:
     void ComponentAwake() override;

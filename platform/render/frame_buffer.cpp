@@ -19,9 +19,34 @@ void FrameBuffer::FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color
     y0 = std::max(y0, 0);
     x1 = std::min(x1, width_);
     y1 = std::min(y1, height_);
-    for (int32_t y = y0; y < y1; ++y)
-        std::fill(pixels_.begin() + (static_cast<size_t>(y) * width_ + x0),
-                  pixels_.begin() + (static_cast<size_t>(y) * width_ + x1), color);
+    if (x0 >= x1 || y0 >= y1) return;
+    // One row filled, the others copied from it: a copy moves whole words where a fill of
+    // four-byte pixels goes one pixel at a time.
+    Color32* first = pixels_.data() + static_cast<size_t>(y0) * width_ + x0;
+    std::fill(first, first + (x1 - x0), color);
+    for (int32_t y = y0 + 1; y < y1; ++y)
+        std::copy(first, first + (x1 - x0), pixels_.data() + static_cast<size_t>(y) * width_ + x0);
+}
+
+void FrameBuffer::BlendSpan(int32_t y, int32_t x0, int32_t x1, Color32 color) {
+    if (y < 0 || y >= height_ || color.A == 0) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, width_);
+    if (x0 >= x1) return;
+    Color32* row = pixels_.data() + static_cast<size_t>(y) * width_;
+    if (color.A == 255) {
+        std::fill(row + x0, row + x1, color);
+        return;
+    }
+    const uint32_t a = color.A, keep = 255 - a;
+    const auto mix = [](uint32_t src, uint32_t dst, uint32_t sa, uint32_t da) {
+        return static_cast<uint8_t>((src * sa + dst * da + 127) / 255);
+    };
+    for (int32_t x = x0; x < x1; ++x) {
+        Color32& d = row[x];
+        d = Color32(mix(color.R, d.R, a, keep), mix(color.G, d.G, a, keep), mix(color.B, d.B, a, keep),
+                    static_cast<uint8_t>(a + (d.A * keep + 127) / 255));
+    }
 }
 
 Color32 FrameBuffer::GetPixel(int32_t x, int32_t y) const {

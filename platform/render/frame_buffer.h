@@ -17,6 +17,9 @@ public:
     void Clear(Color32 color);
     // Fills the pixels x0 <= x < x1, y0 <= y < y1, cut to the frame.
     void FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 color);
+    // Lays the colour over the pixels x0 <= x < x1 of row y by its alpha (source over), cut to
+    // the frame.
+    void BlendSpan(int32_t y, int32_t x0, int32_t x1, Color32 color);
     // ArgumentOutOfRangeException outside the frame.
     Color32 GetPixel(int32_t x, int32_t y) const;
     void SetPixel(int32_t x, int32_t y, Color32 color);

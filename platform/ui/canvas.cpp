@@ -10,6 +10,7 @@
 #include "platform/ui/canvas_update_registry.h"
 #include "platform/ui/detail/component_kinds.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/overlay_painter.h"
 #include "platform/ui/rect_transform_layout.h"
 
 namespace Engine {
@@ -132,6 +133,7 @@ std::vector<Ref<Canvas>> Canvas::ActiveCanvases() {
 void Canvas::OnEnable() {
     UIBehaviour::OnEnable();
     CanvasUpdateRegistry::EnsureInstalled();
+    OverlayPainter::EnsureInstalled();
     auto& list = Active();
     if (std::find(list.begin(), list.end(), Ref<Canvas>(this)) == list.end()) list.push_back(Ref<Canvas>(this));
 }
