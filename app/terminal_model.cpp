@@ -345,7 +345,8 @@ TerminalLayout LayoutFor(int32_t columns, int32_t rows, const WindowView& window
     layout.MapRows = std::max(0, layout.Rows - 2);
     layout.MessageRow = std::max(0, layout.Rows - 2);
     layout.StatusRow = std::max(0, layout.Rows - 1);
-    if (window.Empty()) return layout;
+    // Too small a terminal for a box: the number keys still press the buttons.
+    if (window.Empty() || layout.Columns < 16 || layout.MapRows < 3) return layout;
     int32_t widest = CodePoints(window.Title) + 6;
     for (const std::string& text : window.Texts) widest = std::max(widest, CodePoints(text) + 4);
     for (size_t i = 0; i < window.Buttons.size(); ++i)

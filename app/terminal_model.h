@@ -145,7 +145,8 @@ std::vector<std::string> WindowBox(const WindowView& window, int32_t width);
 int32_t ButtonLine(const WindowView& window, int32_t index);
 
 // Where the parts go on a terminal of columns x rows: the map over all rows but the last two,
-// a message row, the status row last, and the window box in the top right corner of the map.
+// a message row, the status row last, and the window box in the top right corner of the map
+// (none on a terminal narrower than 16 columns or with fewer than 3 map rows).
 struct TerminalLayout {
     int32_t Columns = 0;
     int32_t Rows = 0;
