@@ -1,36 +1,10 @@
-// The game program: plays the start scene for a number of fixed frames.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+// The game program: `veko_game --help` lists its options.
+#include <string>
+#include <vector>
 
-#include "app/session.h"
-#include "platform/lang/exceptions.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) {
-    int frames = 300;
-    VekoApp::SessionOptions options;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
-        } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
-            options.Seed = std::atoi(argv[++i]);
-        } else {
-            std::fprintf(stderr, "usage: %s [--frames N] [--seed S]\n", argv[0]);
-            return 2;
-        }
-    }
-    try {
-        VekoApp::Session session(options);
-        VekoApp::Session::InstallSignalHandlers();
-        session.Start();
-        for (int i = 0; i < frames && session.Step(); ++i) {
-        }
-        session.RequestQuit();
-        while (session.Step()) {
-        }
-        return 0;
-    } catch (const Engine::Exception& e) {
-        std::fprintf(stderr, "Veko: %s: %s\n", e.TypeName(), e.what());
-        return 1;
-    }
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return VekoApp::RunProgram(argc > 0 ? argv[0] : "veko_game", args);
 }

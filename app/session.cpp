@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include "app/coin_counter.h"
+
 #include <csignal>
 #include <memory>
 
@@ -49,7 +51,7 @@ Session::Session(SessionOptions options)
     : options_(std::move(options)),
       input_(std::make_shared<Engine::ScriptedInputSource>()),
       pointer_(std::make_unique<PointerDriver>(input_)) {
-    pointer_->Anchor(Engine::Vector2(options_.ScreenWidth * 0.5f, options_.ScreenHeight * 0.35f));
+    pointer_->Anchor(Engine::Vector2(options_.ScreenWidth * 0.5f, options_.ScreenHeight * 0.3f));
 }
 
 Session::~Session() {
@@ -77,6 +79,7 @@ void Session::Start() {
     started_ = true;
     // The ad channel exists only after this; nothing in the game calls it.
     SDKUtil::Init();
+    CoinCounter::Attach();
 }
 
 bool Session::Step() {
@@ -104,6 +107,13 @@ void Session::RequestQuitFromSignal() { signalled = 1; }
 void Session::InstallSignalHandlers() {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
+}
+
+void Session::Finish() {
+    if (!started_) return;
+    RequestQuit();
+    while (Step()) {
+    }
 }
 
 bool Session::QuitRequested() const { return quitRequested_ || signalled != 0; }

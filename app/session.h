@@ -57,6 +57,8 @@ public:
     // Installs SIGINT and SIGTERM handlers that call RequestQuitFromSignal.
     static void InstallSignalHandlers();
     bool QuitRequested() const;
+    // RequestQuit, then steps until the session has quit.
+    void Finish();
     // Started and not yet quit.
     bool Running() const { return started_ && !ended_; }
     bool Ended() const { return ended_; }

@@ -20,56 +20,9 @@ namespace Swoop = Veko::Mirel::Swoop;
 namespace TweenerExtension = Veko::Mirel::TweenerExtension;
 namespace RandUtil = Veko::Util::RandUtil;
 
-namespace RecycleBank {
-
-void ReturnPiece(const Ref<::Rubbish>& piece) {
-    if (piece && piece->SceneObject()->ActiveSelf()) GameEntity<>::RubbishPool().DeSpawn(piece);
-}
-
-void Bank(GameEntity<>& bin, const Ref<::Rubbish>& piece, int32_t& spawnMoneyCounter, int32_t spawnMoneyCount,
-          const Ref<::Land>& land, const Ref<Engine::Transform>& recyclePos, const Engine::AnimationCurve& moneyFlyCurve,
-          float moneyFlyHeight) {
-    (void)bin;
-    if (piece) {
-        if (piece->Land) std::erase(piece->Land->RubbishList, piece);
-        piece->Hide();
-        GameEntity<>::RubbishPool().DeSpawn(piece);
-    }
-    spawnMoneyCounter += 1;
-    if (spawnMoneyCounter < spawnMoneyCount) return;
-    spawnMoneyCounter -= spawnMoneyCount;
-    if (!land || !land->ItemMoney) return;
-    Ref<::ItemMoney> pile = land->ItemMoney;
-    pile->SpawnMoney(true);
-    if (pile->CacheMoneyList.empty()) return;
-    Ref<GameEntity<>> model = pile->CacheMoneyList.back();
-    const Vector3 target = model->Position();
-    const Vector3 mouth = recyclePos->Position();
-    model->Position(mouth);
-    const float ex = RandUtil::RandFloat(0.0f, 360.0f);
-    const float ey = RandUtil::RandFloat(0.0f, 360.0f);
-    const float ez = RandUtil::RandFloat(0.0f, 360.0f);
-    model->EulerAngles(Vector3(ex, ey, ez));
-    const Ref<Engine::Transform> trans = model->Trans;
-    Swoop::EulerAngles(trans, Vector3::Zero(), 1.0f, Veko::Mirel::SpaceMode::World);
-    auto move = Swoop::Position(trans, mouth, target, 1.0f, Veko::Mirel::SpaceMode::World);
-    move->AxisX(true);
-    move->AxisY(false);
-    move->AxisZ(true);
-    const Engine::AnimationCurve curve = moneyFlyCurve;
-    Swoop::Value<float>(0.0f, 1.0f, 1.0f, [trans, mouth, target, curve, moneyFlyHeight](float v) {
-        if (!trans) return;
-        Vector3 p = trans->Position();
-        p.Y = Engine::Mathf::Lerp(mouth.Y, target.Y, v) + curve.Evaluate(v) * moneyFlyHeight;
-        trans->Position(p);
-    });
-}
-
-}  // namespace RecycleBank
-
 void ItemRecycleBin::Init() {
     ItemLandBase::Init();
-    run_ += 1;
+    runs_.Next();
     CacheRubbishes.clear();
     CurrentRubbish = 0;
     _spawnMoneyCounter = 0;
@@ -78,11 +31,11 @@ void ItemRecycleBin::Init() {
 
 void ItemRecycleBin::OnTargetEffect(Ref<::Rubbish> rubbish) {
     const Ref<ItemRecycleBin> self(this);
-    const int32_t run = run_;
+    const RecycleBank::Runs::Token run = runs_.Current();
     Veko::Extension::ScriptExtension::ExecuteDelay(
         self,
         [self, rubbish, run] {
-            if (!self || !rubbish || self->run_ != run) return;
+            if (!self || !rubbish || !*run) return;
             if (std::find(self->CacheRubbishes.begin(), self->CacheRubbishes.end(), rubbish) != self->CacheRubbishes.end())
                 return;
             rubbish->DisablePhysics(false);
@@ -119,14 +72,11 @@ void ItemRecycleBin::Recycle() {
     CacheRubbishes.erase(far);
     if (!piece) return;
     auto flight = Swoop::Position(piece->Trans, mouth, 1.0f, Veko::Mirel::SpaceMode::World);
-    TweenerExtension::SetOnStop(flight, RecycleBank::OnFlightStop(*this, piece));
+    runs_.Fly(piece->Trans);
+    TweenerExtension::SetOnStop(flight, RecycleBank::OnFlightStop(*this, runs_, piece));
 }
 
-void ItemRecycleBin::BankPiece(const Ref<::Rubbish>& piece, int32_t run) {
-    if (run != run_) {
-        RecycleBank::ReturnPiece(piece);
-        return;
-    }
-    RecycleBank::Bank(*this, piece, _spawnMoneyCounter, SpawnMoneyCount, Land, RecyclePos, MoneyFlyCurve,
-                      MoneyFlyHeight);
+void ItemRecycleBin::BankPiece(const Ref<::Rubbish>& piece) {
+    RecycleBank::Bank(*this, runs_, piece, _spawnMoneyCounter, SpawnMoneyCount, Land,
+                      {RecyclePos, MoneyFlyCurve, MoneyFlyHeight});
 }

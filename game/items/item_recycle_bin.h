@@ -6,29 +6,10 @@
 #include <vector>
 
 #include "game/items/item_land_base.h"
+#include "game/items/recycle_bank.h"
 #include "platform/math/animation_curve.h"
 
 #include "game/world/rubbish.h"
-
-// Banking shared by both bins.
-namespace RecycleBank {
-// Each Init starts a run; a flight banks only in the run that started it, so a flight of an
-// earlier run (after a level restart) gives its piece back to "Rubbish" and adds nothing.
-void Bank(GameEntity<>& bin, const Engine::Ref<::Rubbish>& piece, int32_t& spawnMoneyCounter, int32_t spawnMoneyCount,
-          const Engine::Ref<::Land>& land, const Engine::Ref<Engine::Transform>& recyclePos,
-          const Engine::AnimationCurve& moneyFlyCurve, float moneyFlyHeight);
-// The stop handler of a piece's flight: banks in the same run, else only pools the piece.
-template <typename TBin>
-auto OnFlightStop(TBin& bin, const Engine::Ref<::Rubbish>& piece) {
-    const Engine::Ref<TBin> self(&bin);
-    const int32_t run = bin.Run();
-    return [self, piece, run] {
-        if (!self) return;
-        self->BankPiece(piece, run);
-    };
-}
-void ReturnPiece(const Engine::Ref<::Rubbish>& piece);
-}  // namespace RecycleBank
 
 class ItemRecycleBin : public ItemLandBase<::Rubbish> {
 public:
@@ -47,12 +28,15 @@ public:
     void FixedUpdate() override;
     void Recycle();
 
-    void BankPiece(const Engine::Ref<::Rubbish>& piece, int32_t run);
-    int32_t Run() const noexcept { return run_; }
+    // A flight of this run ended: the piece is banked.
+    void BankPiece(const Engine::Ref<::Rubbish>& piece);
+    // Runs started (one per Init) and flights of the current one still in the air.
+    int32_t Run() const noexcept { return runs_.Count(); }
+    size_t Flying() const noexcept { return runs_.Flying(); }
     float RecycleTimer() const noexcept { return _recycleTimer; }
 
 private:
     float _recycleTimer = 0.0f;
     int32_t _spawnMoneyCounter = 0;
-    int32_t run_ = 0;
+    RecycleBank::Runs runs_;
 };

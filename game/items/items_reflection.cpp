@@ -4,7 +4,6 @@
 #include "game/items/item_money.h"
 #include "game/items/item_recycle_bin.h"
 #include "game/items/item_recycle_bin2.h"
-#include "game/items/item_show_ui.h"
 #include "game/player/player.h"
 #include "game/ui/ui_fly_coin.h"
 #include "game/world/rubbish.h"
@@ -61,6 +60,8 @@ RTTR_REGISTRATION {
         .property("TweenAnimationList", &Item::TweenAnimationList)
         .property("AnimatorDataList", &Item::AnimatorDataList);
 
+    // The pile's coin-stack template is any game entity.
+    Engine::RegisterRefType<GameEntity<>>();
     Engine::RegisterComponent<ItemMoney>("ItemMoney")
         .property("Size", &ItemMoney::Size)
         .property("SpawnSize", &ItemMoney::SpawnSize)
@@ -80,8 +81,13 @@ RTTR_REGISTRATION {
         .property("RecycleFx", &ItemRecycleBin::RecycleFx);
     Engine::RegisterComponent<ItemRecycleBin2>("ItemRecycleBin2")
         .property("Size", &ItemRecycleBin2::Size)
-        .property("SpawnSize", &ItemRecycleBin2::SpawnSize);
-    Engine::RegisterComponent<ItemShowUI>("ItemShowUI");
+        .property("SpawnSize", &ItemRecycleBin2::SpawnSize)
+        .property("RecyclePos", &ItemRecycleBin2::RecyclePos)
+        .property("SpawnMoneyCount", &ItemRecycleBin2::SpawnMoneyCount)
+        .property("RubbishFlyCurve", &ItemRecycleBin2::RubbishFlyCurve)
+        .property("MoneyFlyCurve", &ItemRecycleBin2::MoneyFlyCurve)
+        .property("MoneyFlyHeight", &ItemRecycleBin2::MoneyFlyHeight)
+        .property("RecycleFx", &ItemRecycleBin2::RecycleFx);
 
     Engine::RegisterHeldClass<UIFlyCoinData>("UIFlyCoinData")
         .property("Name", &UIFlyCoinData::Name)

@@ -1,6 +1,7 @@
 #include "platform/ui/sprite.h"
 
 #include "platform/lang/exceptions.h"
+#include "platform/lang/log.h"
 #include "platform/render/texture2d.h"
 
 namespace Engine {
@@ -19,6 +20,25 @@ Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, Engine::Rect rect, Vec
     s->pixelsPerUnit_ = pixelsPerUnit;
     s->border_ = border;
     return s;
+}
+
+void Sprite::Awake() {
+    const String what = String("Sprite '") + Name() + String("': ");
+    if (!texture_) {
+        Log::Error(what + String("it names no texture."));
+        return;
+    }
+    if (hasRect_ && (rect_.X() < 0 || rect_.Y() < 0 || rect_.Width() < 0 || rect_.Height() < 0 ||
+                     rect_.XMax() > static_cast<float>(texture_->Width()) ||
+                     rect_.YMax() > static_cast<float>(texture_->Height()))) {
+        Log::Error(what + String("the rect lies outside its texture; the whole texture is used."));
+        hasRect_ = false;
+        rect_ = Engine::Rect();
+    }
+    if (!(pixelsPerUnit_ > 0)) {
+        Log::Error(what + String("PixelsPerUnit must be above 0; 100 is used."));
+        pixelsPerUnit_ = 100.0f;
+    }
 }
 
 Engine::Rect Sprite::Rect() const {

@@ -4,7 +4,9 @@
 //
 // As an asset: { "$type": "Sprite", "Texture": {"$asset": "Textures/ui"}, "Rect": [x, y, w, h],
 // "NormalizedPivot": [0.5, 0.5], "Border": [l, b, r, t], "PixelsPerUnit": 100 }. A sprite without
-// a rect covers its whole texture.
+// a rect covers its whole texture. What Create would refuse is reported when the asset loads and
+// left out: a missing texture, a rect outside it (the whole texture is used), a PixelsPerUnit not
+// above 0 (100 is kept).
 #include "platform/engine/data_asset.h"
 #include "platform/math/bounds.h"
 #include "platform/math/rect.h"
@@ -38,6 +40,9 @@ public:
     float PixelsPerUnit() const noexcept { return pixelsPerUnit_; }
     void PixelsPerUnit(float value) noexcept { pixelsPerUnit_ = value; }
     bool Packed() const noexcept { return false; }
+
+    // Checks the authored values (after the loader has set them).
+    void Awake() override;
 
     // The rect's corners as texture coordinates: (uMin, vMin, uMax, vMax).
     Vector4 OuterUV() const;

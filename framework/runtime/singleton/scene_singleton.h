@@ -36,6 +36,7 @@ public:
     void OnDestroy() override {
         SingletonManager::DeRegisterSceneSingleton(*this);
         instance_.Reset();
+        RegisterQuitFlag(&isAppQuiting_);
         isAppQuiting_ = true;
     }
 

@@ -1,6 +1,8 @@
 #include "framework/runtime/singleton/singleton_manager.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/application.h"
 
@@ -39,6 +41,22 @@ std::string DottedName(const rttr::type& type) {
     return out;
 }
 }  // namespace
+
+namespace {
+std::vector<bool*>& QuitFlags() {
+    static std::vector<bool*> flags;
+    return flags;
+}
+}  // namespace
+
+void SceneSingletonBase::RegisterQuitFlag(bool* flag) {
+    auto& flags = QuitFlags();
+    if (std::find(flags.begin(), flags.end(), flag) == flags.end()) flags.push_back(flag);
+}
+
+void SceneSingletonBase::ResetAppQuitting() {
+    for (bool* flag : QuitFlags()) *flag = false;
+}
 
 Engine::String Detail::FullTypeName(const rttr::type& type) { return Engine::String(DottedName(type)); }
 

@@ -41,7 +41,14 @@ class SceneSingletonBase : public Engine::ScriptComponent {
 public:
     std::type_index Type() const noexcept { return type_; }
 
+    // A new application run in the same process (tests, a program restarting its host): forgets
+    // which singletons were destroyed by the last run's teardown, so Ins creates them again.
+    static void ResetAppQuitting();
+
 protected:
+    // Each singleton's destroyed flag, registered when it is first set.
+    static void RegisterQuitFlag(bool* flag);
+
     std::type_index type_ = std::type_index(typeid(void));
 };
 

@@ -9,8 +9,10 @@
 namespace Engine::Detail {
 
 World& World::Get() {
-    static World world;
-    return world;
+    // Never destroyed: objects left at exit would otherwise be freed after the function-local
+    // registries their destructors still use (save values, pools) were torn down.
+    static World* const world = new World;
+    return *world;
 }
 
 void ReportHookException(const Object* target, std::string_view hook, std::exception_ptr error) {

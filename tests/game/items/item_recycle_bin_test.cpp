@@ -14,6 +14,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/items/rubbish_pieces.h"
 
 using Engine::Ref;
 using Engine::SceneObject;
@@ -28,7 +29,7 @@ protected:
     Ref<ItemRecycleBin> bin;
     Ref<ItemMoney> pile;
     std::shared_ptr<LandData> row;
-    Ref<SceneObject> pieceTemplate;
+    ItemsTest::RubbishPieces pieces;
 
     void SetUp() override {
         GameFixture::SetUp();
@@ -74,17 +75,8 @@ protected:
         GameFixture::TearDown();
     }
     Ref<Rubbish> Piece(float distance) {
-        if (!pieceTemplate) {
-            pieceTemplate = Make("PieceTemplate");
-            pieceTemplate->SetActive(false);
-            pieceTemplate->AddComponent<Engine::BoxCollider>();
-            pieceTemplate->AddComponent<Engine::Rigidbody>();
-            pieceTemplate->AddComponent<Rubbish>();
-        }
-        auto piece = GameEntity<>::RubbishPool().Spawn<Rubbish>(pieceTemplate);
+        auto piece = pieces.Spawn(land);
         piece->Position(Vector3(distance, 0, 0));
-        piece->Land = land;
-        land->RubbishList.push_back(piece);
         return piece;
     }
     void Steps(int n) {
@@ -121,7 +113,8 @@ TEST_F(ItemRecycleBinTest, FlightOfAnEarlierRunBanksNothing) {
     bin->OnEnter(piece);
     Steps(50);  // queued after a random delay of up to 0.5 s, sent at the next 0.5 s interval
     ASSERT_TRUE(bin->CacheRubbishes.empty());
-    bin->Init();  // the level starts again
+    land->RubbishList.clear();  // what the land's Init does with its pieces
+    bin->Init();                // the level starts again
     Steps(60);
     EXPECT_EQ(pile->Money, 0);
     EXPECT_EQ(row->RecycleMoney, 0);

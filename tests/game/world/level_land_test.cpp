@@ -193,14 +193,16 @@ TEST_F(LevelLandTest, ItemsAreKeptByExactClass) {
     auto a = Make("ShowA", level->SceneObject())->AddComponent<ItemShowUI>();
     Make("Hidden", level->SceneObject())->SetActive(false);
     level->InitItem();
-    ASSERT_EQ(level->ItemList.size(), 1u);
-    EXPECT_EQ(level->GetItem<ItemShowUI>(), a);
+    // The start level's two store kiosks come first.
+    ASSERT_EQ(level->ItemList.size(), 3u);
+    ASSERT_EQ(level->GetItems<ItemShowUI>().size(), 3u);
+    EXPECT_EQ(level->GetItems<ItemShowUI>().back(), a);
     EXPECT_TRUE(level->GetItems<ItemMoney>().empty());
     EXPECT_NE(level->ItemDic.Find(std::type_index(typeid(ItemMoney))), nullptr) << "an empty entry is left";
     EXPECT_TRUE(level->GetItems<ItemBase<>>().empty()) << "subclasses are not included";
     level->RemoveItem(a);
-    EXPECT_TRUE(level->ItemList.empty());
-    EXPECT_TRUE(level->GetItems<ItemShowUI>().empty());
+    EXPECT_EQ(level->ItemList.size(), 2u);
+    EXPECT_EQ(level->GetItems<ItemShowUI>().size(), 2u);
 }
 
 TEST_F(LevelLandTest, PlayersAreCreatedAndOneIsTheUsers) {

@@ -6,8 +6,11 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/lang/exceptions.h"
+#include "platform/lang/log.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/texture2d.h"
+#include "platform/ui/sprite.h"
 
 using namespace Engine;
 
@@ -77,6 +80,40 @@ TEST_F(AuthoredLooksTest, APrimitiveNumberOutsideTheShapesIsRefusedAndMinusOneKe
     filter->Primitive(0);
     EXPECT_EQ(filter->Primitive(), 0);
     EXPECT_NE(filter->SharedMesh(), own);
+}
+
+// Swatch.png is 4 x 2 pixels: the left half red, the right half blue.
+TEST_F(AuthoredLooksTest, ASpriteFileNamesATextureFileThatLoadsItsImage) {
+    auto sprite = Resources::Load<Sprite>(String("Tests/Resources/Looks/Swatch"));
+    ASSERT_TRUE(sprite);
+    auto texture = sprite->Texture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture, Resources::Load<Texture2D>(String("Tests/Resources/Looks/SwatchTexture"))) << "one texture asset";
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_EQ(texture->FilterMode(), FilterMode::Point);
+    EXPECT_EQ(texture->WrapMode(), TextureWrapMode::Clamp);
+    EXPECT_EQ(texture->GetPixel(0, 0), Color(1, 0, 0, 1));
+    EXPECT_EQ(texture->GetPixel(3, 1), Color(0, 0, 1, 1));
+    EXPECT_EQ(sprite->Rect(), Rect(0, 0, 4, 2)) << "no rect: the whole texture";
+    EXPECT_EQ(sprite->Pivot(), Vector2(2, 0));
+    EXPECT_EQ(sprite->Bounds().Size(), Vector3(2, 1, 0)) << "4 x 2 pixels at 2 per unit";
+
+    auto right = Resources::Load<Sprite>(String("Tests/Resources/Looks/SwatchRight"));
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->Texture(), texture);
+    EXPECT_EQ(right->OuterUV(), Vector4(0.5f, 0, 1, 1));
+}
+
+TEST_F(AuthoredLooksTest, AnAuthoredRectOutsideTheTextureOrAPixelScaleNotAboveZeroIsReportedAndLeftOut) {
+    Log::Capture log;
+    auto bad = Resources::Load<Sprite>(String("Tests/Resources/Looks/SwatchBad"));
+    ASSERT_TRUE(bad);
+    const auto errors = log.Messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[0].Contains(String("SwatchBad"))) << errors[0].ToUtf8();
+    EXPECT_EQ(bad->Rect(), Rect(0, 0, 4, 2)) << "the whole texture instead";
+    EXPECT_FLOAT_EQ(bad->PixelsPerUnit(), 100.0f);
 }
 
 }  // namespace

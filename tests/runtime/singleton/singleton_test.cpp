@@ -97,6 +97,16 @@ TEST_F(Singletons, AfterDestructionInsGivesNothingUntilANewOneIsCreated) {
     EXPECT_EQ(Manager::Ins(), second);
 }
 
+TEST_F(Singletons, ANewRunAfterTheTeardownCreatesTheSingletonAgain) {
+    Engine::Object::DestroyImmediate(Manager::Ins()->SceneObject());
+    ASSERT_FALSE(Manager::Ins());
+    Veko::Singletons::SceneSingletonBase::ResetAppQuitting();
+    EXPECT_FALSE(Manager::IsAppQuiting());
+    const auto made = Manager::Ins();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(CountNamed("Manager"), 1);
+}
+
 TEST_F(Singletons, ASecondComponentReplacesTheRegistrationButNotTheInstance) {
     auto first = Engine::SceneObject::Create("First")->AddComponent<Manager>();
     auto second = Engine::SceneObject::Create("Second")->AddComponent<Manager>();
