@@ -64,7 +64,8 @@ struct WorldSnapshot {
 };
 
 // The current level's lands (the bought ones and the next locked one), their bins, pile, window
-// triggers, loose rubbish and trucks, the level's other window triggers, and the vehicle.
+// triggers, loose rubbish and trucks, the level's other window triggers (by the window they open:
+// the unlock and upgrade windows as on the lands, any other as a store), and the vehicle.
 WorldSnapshot ReadWorld();
 
 struct MapScale {
