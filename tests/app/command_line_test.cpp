@@ -133,6 +133,12 @@ TEST_F(CommandLine, AScreenshotIsAPngOfTheScreenSize) {
     ASSERT_TRUE(texture->LoadImage(std::vector<uint8_t>(bytes.begin(), bytes.end())));
     EXPECT_EQ(texture->Width(), 216);
     EXPECT_EQ(texture->Height(), 384);
+    // The canvas is drawn over the world: the game window's coin icon, (1, 0.85, 0.1), 90 units
+    // wide at (-420, 700) from the centre of the 1080 x 1920 reference canvas, here a fifth of it.
+    const Engine::Color icon = texture->GetPixel(108 - 84, 192 + 140);
+    EXPECT_NEAR(icon.R, 1.0f, 0.02f);
+    EXPECT_NEAR(icon.G, 0.85f, 0.02f);
+    EXPECT_NEAR(icon.B, 0.1f, 0.02f);
 }
 
 }  // namespace
