@@ -17,6 +17,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_fly_coin.h"
 #include "game/ui/ui_game.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -119,6 +120,23 @@ TEST_F(SessionTest, TheGameWindowsCoinCounterShowsTheRecordsCoins) {
     GameEntity<>::Save()->Data->Coin = 0;
     session.Step();
     EXPECT_EQ(text->GetText(), Engine::String("0"));
+}
+
+TEST_F(SessionTest, AQuitLetsTheCoinsInFlightLandFirst) {
+    VekoApp::Session session;
+    session.Start();
+    for (int i = 0; i < 600 && VekoApp::GameReading::Phase() != GamePhaseType::Gaming; ++i) session.Step();
+    ASSERT_TRUE(UIFlyCoin::Ins);
+    int landed = 0;
+    UIFlyCoin::Ins->Fly(UIFlyCoin::Coin, Engine::Vector3(540, 300, 0), 5, 0.1f, [&] { ++landed; }, nullptr);
+    session.Step();
+    session.RequestQuit();
+    int atQuit = -1;
+    session.OnQuit([&] { atQuit = landed; });
+    int frames = 0;
+    while (session.Step()) ASSERT_LT(++frames, 600);
+    EXPECT_EQ(atQuit, 5) << "every coin arrived before the quit";
+    EXPECT_GT(frames, 30) << "the flights took their second";
 }
 
 TEST_F(SessionTest, RejectsASecondStartAndStepsBeforeStart) {
