@@ -44,8 +44,10 @@ int RunProgram(const ProgramOptions& options) {
             std::fflush(stdout);
         });
         autoplay.Run();
+        Session::RestoreSignalHandlers();
         return 0;
     } catch (const Engine::Exception& e) {
+        Session::RestoreSignalHandlers();
         std::fprintf(stderr, "Veko: %s: %s\n", e.TypeName(), e.what());
         return 1;
     }

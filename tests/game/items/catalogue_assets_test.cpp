@@ -8,7 +8,9 @@
 #include "game/items/item_path.h"
 #include "game/items/item_point.h"
 #include "game/player/buff_shift.h"
+#include "game/world/track/endless_rainbow.h"
 #include "game/world/track/level_block.h"
+#include "game/world/track/stack_down_animation.h"
 #include "platform/engine/resources.h"
 #include "platform/lang/log.h"
 #include "tests/game/items/catalogue_fixture.h"
@@ -86,6 +88,19 @@ TEST_F(CatalogueAssetsTest, TestLevelLoadsEveryPieceWithItsAuthoredValues) {
     EXPECT_TRUE(Item<ItemDeathBlock>(level, "DeathBlock"));
     for (const auto& item : level->ItemList) EXPECT_TRUE(item->Active) << item->SceneObject()->Name().ToUtf8();
     EXPECT_EQ(level->ItemList.size(), 7u);
+
+    auto rainbow = level->GetComponentInChildren<EndlessRainbow>();
+    ASSERT_TRUE(rainbow);
+    ASSERT_EQ(rainbow->RainbowList.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const auto& stripe = rainbow->RainbowList[static_cast<size_t>(i)];
+        EXPECT_EQ(stripe.Index, i);
+        ASSERT_TRUE(stripe.Renderer);
+        EXPECT_TRUE(stripe.Renderer->Transform()->IsChildOf(rainbow->Trans)) << "the level's own stripes";
+        EXPECT_TRUE(stripe.Renderer->SharedMaterial());
+    }
+    EXPECT_EQ(rainbow->MaterialValue, Vector2(0, 1));
+    EXPECT_FLOAT_EQ(rainbow->Duration, 0.4f);
     for (const auto& m : log.Messages(Engine::LogType::Error)) ADD_FAILURE() << m.ToUtf8();
     for (const auto& m : log.Messages(Engine::LogType::Warning)) ADD_FAILURE() << m.ToUtf8();
 }
@@ -130,6 +145,28 @@ TEST_F(CatalogueAssetsTest, DrivingTheRightLaneDoublesAndBreaksTheProp) {
     EXPECT_FALSE(breakable->NormalTrans->SceneObject()->ActiveSelf());
     EXPECT_TRUE(breakable->SceneObject()->ActiveSelf()) << "authored to stay";
     EXPECT_EQ(game->GamePhase, GamePhaseType::Gaming);
+}
+
+TEST_F(CatalogueAssetsTest, TheStackDownUnloadsFiveChipsAcrossTheRainbowFlashingItsStripesInOrder) {
+    Engine::Log::Capture log;
+    auto level = LoadTestLevel();
+    auto stack = level->GetComponentInChildren<StackDownAnimation>();
+    auto rainbow = level->GetComponentInChildren<EndlessRainbow>();
+    ASSERT_TRUE(stack && rainbow);
+    stack->Init();
+    ASSERT_EQ(stack->Rainbow, rainbow);
+    std::vector<int32_t> flashed;
+    rainbow->OnRainbow.AddListener([&flashed](RainbowData data) { flashed.push_back(data.Index); });
+
+    auto chip = SceneObject::CreateTemplate("Chip")->AddComponent<EmptyEntity>();
+    auto carried = std::make_shared<std::vector<int>>(5, 0);
+    bool done = false;
+    stack->StartAnimation<EmptyEntity, int>(chip, carried, nullptr, [&done] { done = true; });
+    for (int i = 0; i < 200 && !done; ++i) Step(1, 0.05f);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(carried->empty());
+    EXPECT_EQ(flashed, (std::vector<int32_t>{0, 1, 2, 3, 4})) << "the last chip passes all five stripes";
+    for (const auto& m : log.Messages(Engine::LogType::Error)) ADD_FAILURE() << m.ToUtf8();
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "game/store/ui_avatar_store.h"
 #include "game/store/ui_item_group_store.h"
 #include "game/ui/ui_game.h"
+#include "game/ui/ui_unlock_land.h"
+#include "game/ui/ui_upgrade_box.h"
+#include "game/world/land.h"
 #include "tests/game/core/game_scene.h"
 #include "tests/game/store/store_fixture.h"
 
@@ -93,6 +96,47 @@ TEST_F(CatalogueSceneTest, TheStoreKiosksOnLandZeroOpenTheirStores) {
     Visit(group, group->Position(), GameEntity<>::UI()->GetWindow<UIItemGroupStore>());
     for (const auto& e : log.Entries())
         EXPECT_TRUE(e.Type != Engine::LogType::Error && e.Type != Engine::LogType::Exception) << e.Message.ToUtf8();
+}
+
+TEST_F(CatalogueSceneTest, TheLockedLandsUnlockTriggerReachesIntoTheBoughtLandAndBuyingMovesItOn) {
+    Engine::Log::Capture log;
+    ASSERT_EQ(level->LandList.size(), 2u);
+    const Ref<Land> bought = level->LandList[0];
+    const Ref<Land> locked = level->LandList[1];
+    ASSERT_TRUE(bought->ItemUnlockLand && locked->ItemUnlockLand);
+    EXPECT_FALSE(bought->ItemUnlockLand->SceneObject()->ActiveSelf()) << "only a locked land shows it";
+    EXPECT_TRUE(locked->ItemUnlockLand->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(locked->ItemUnlockLand->Active);
+
+    // The vehicle stands on the bought land, at its far edge.
+    const Ref<UIUnlockLand> window = GameEntity<>::UI()->GetWindow<UIUnlockLand>();
+    player->Position(Vector3(0, 0, -9.5f));
+    Physics(3);
+    ASSERT_EQ(Top(), Ref<UIWindow>(window));
+    EXPECT_EQ(window->Target, locked);
+    EXPECT_FALSE(player->State->EnableInput) << "the window holds the vehicle";
+
+    GameEntity<>::Save()->Data->Coin = locked->Cost();
+    window->Unlock();  // the buy button
+    EXPECT_FALSE(locked->Lock());
+    EXPECT_FALSE(window->SceneObject()->ActiveSelf());
+    ASSERT_EQ(level->LandList.size(), 3u);
+    EXPECT_FALSE(locked->ItemUnlockLand->SceneObject()->ActiveSelf());
+    const Ref<ItemShowUI> next = level->LandList[2]->ItemUnlockLand;
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->SceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(next->Position().Z, -30.0f) << "at the new locked land's near edge";
+    for (const auto& e : log.Entries())
+        EXPECT_TRUE(e.Type != Engine::LogType::Error && e.Type != Engine::LogType::Exception) << e.Message.ToUtf8();
+}
+
+TEST_F(CatalogueSceneTest, EveryLandsBoxUpgradeTriggerOpensTheUpgradeWindow) {
+    const Ref<Land> land = level->LandList[0];
+    ASSERT_TRUE(land->ItemUpgradeBox);
+    EXPECT_TRUE(land->ItemUpgradeBox->SceneObject()->ActiveSelf()) << "the box can still grow";
+    const Vector3 p = land->ItemUpgradeBox->Position();
+    EXPECT_TRUE(p.X > -10 && p.X < 10 && p.Z > -10 && p.Z < 10) << "inside the land";
+    Visit(land->ItemUpgradeBox, p, GameEntity<>::UI()->GetWindow<UIUpgradeBox>());
 }
 
 }  // namespace
