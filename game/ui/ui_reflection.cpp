@@ -58,6 +58,8 @@ RTTR_REGISTRATION {
         .property("Target", &UIFollow::Target)
         .property("Offset", &UIFollow::Offset);
 
+    // A window's close control calls Back() through its click event.
+    Engine::RegisterComponent<UIWindow>("UIWindow").method("Back", &UIWindow::Back);
     Engine::RegisterComponent<UIReady>("UIReady")
         .property("TouchTip", &UIReady::TouchTip)
         .property("TouchStartRunArea", &UIReady::TouchStartRunArea)
