@@ -8,7 +8,6 @@
 
 using Engine::Ref;
 
-
 Ref<Engine::MeshCollider> ItemBreakable::GetOrAddMeshCollider(const Ref<Engine::Transform>& fragment) {
     if (Ref<Engine::MeshCollider> found = fragment->SceneObject()->GetComponent<Engine::MeshCollider>()) return found;
     Ref<Engine::MeshCollider> collider = fragment->SceneObject()->AddComponent<Engine::MeshCollider>();
