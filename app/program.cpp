@@ -6,7 +6,9 @@
 
 #include "app/autoplay.h"
 #include "app/session.h"
+#include "app/terminal_view.h"
 #include "platform/lang/exceptions.h"
+#include "platform/render/screen_capture.h"
 
 namespace VekoApp {
 
@@ -29,8 +31,12 @@ int RunProgram(const ProgramOptions& options) {
     try {
         Session::InstallSignalHandlers();
         if (mode == ViewMode::Terminal) {
-            std::fputs("Veko: the terminal view is not built yet; run with --autoplay\n", stderr);
-            return 1;
+            Session session(SessionOptionsOf(options));
+            TerminalOptions view;
+            if (!options.ScreenshotDir.empty()) view.ScreenshotDir = options.ScreenshotDir;
+            const int code = RunTerminal(session, view);
+            if (code == 0 && !options.Screenshot.empty()) Engine::ScreenCapture::CaptureScreenshot(Engine::String(options.Screenshot));
+            return code;
         }
         Autoplay autoplay(options, [](const std::string& line) {
             std::fputs(line.c_str(), stdout);
@@ -38,8 +44,10 @@ int RunProgram(const ProgramOptions& options) {
             std::fflush(stdout);
         });
         autoplay.Run();
+        Session::RestoreSignalHandlers();
         return 0;
     } catch (const Engine::Exception& e) {
+        Session::RestoreSignalHandlers();
         std::fprintf(stderr, "Veko: %s: %s\n", e.TypeName(), e.what());
         return 1;
     }

@@ -116,6 +116,11 @@ void Session::Finish() {
     }
 }
 
+void Session::RestoreSignalHandlers() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
 bool Session::QuitRequested() const { return quitRequested_ || signalled != 0; }
 
 bool Session::CoinsInFlight() const {

@@ -56,6 +56,8 @@ public:
     static void RequestQuitFromSignal();
     // Installs SIGINT and SIGTERM handlers that call RequestQuitFromSignal.
     static void InstallSignalHandlers();
+    // Back to the default actions, once no session is left to quit: a signal ends the process.
+    static void RestoreSignalHandlers();
     bool QuitRequested() const;
     // RequestQuit, then steps until the session has quit.
     void Finish();

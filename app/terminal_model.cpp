@@ -59,6 +59,16 @@ void AddTrigger(WorldSnapshot& world, const ItemShowUI& item, MapCell kind, char
     world.Things.push_back({kind, glyph, item.Transform()->Position(), ColliderFootprint(item), {}});
 }
 
+// A trigger elsewhere in the level, by the window it opens: the two buy windows by their
+// classes, anything else (the stores) as a store.
+void AddLevelTrigger(WorldSnapshot& world, const ItemShowUI& item) {
+    const bool window = item.UIMode == ItemShowUIMode::Window;
+    const Engine::String& name = item.WindowType.TypeName;
+    if (window && name == Engine::String("UIUnlockLand")) AddTrigger(world, item, MapCell::UnlockTrigger, 'U');
+    else if (window && name == Engine::String("UIUpgradeBox")) AddTrigger(world, item, MapCell::UpgradeTrigger, '^');
+    else AddTrigger(world, item, MapCell::StoreTrigger, 'S');
+}
+
 // A piece taken by the cleaner or a bin has moved to the recycle layer; one lying on its land has not.
 bool Loose(const Rubbish& piece) {
     LayerSetting* layers = LayerSetting::Ins.Get();
@@ -159,11 +169,11 @@ WorldSnapshot ReadWorld() {
             for (const Ref<Truck>& truck : land->TruckList)
                 if (Shown(truck.Get())) trucks.push_back({MapCell::Truck, 'T', truck->Transform()->Position(), {}, {}});
         }
-        // The level's other window triggers: the stores.
+        // The level's other window triggers.
         for (const Ref<ItemBase<>>& item : level->ItemList) {
             const auto* trigger = dynamic_cast<const ItemShowUI*>(item.Get());
             if (trigger == nullptr || landTriggers.count(trigger) || !Shown(trigger)) continue;
-            AddTrigger(world, *trigger, MapCell::StoreTrigger, 'S');
+            AddLevelTrigger(world, *trigger);
         }
     }
     for (auto* group : {&bins, &rubbish, &trucks}) world.Things.insert(world.Things.end(), group->begin(), group->end());
@@ -345,7 +355,8 @@ TerminalLayout LayoutFor(int32_t columns, int32_t rows, const WindowView& window
     layout.MapRows = std::max(0, layout.Rows - 2);
     layout.MessageRow = std::max(0, layout.Rows - 2);
     layout.StatusRow = std::max(0, layout.Rows - 1);
-    if (window.Empty()) return layout;
+    // Too small a terminal for a box: the number keys still press the buttons.
+    if (window.Empty() || layout.Columns < 16 || layout.MapRows < 3) return layout;
     int32_t widest = CodePoints(window.Title) + 6;
     for (const std::string& text : window.Texts) widest = std::max(widest, CodePoints(text) + 4);
     for (size_t i = 0; i < window.Buttons.size(); ++i)

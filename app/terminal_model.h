@@ -64,7 +64,8 @@ struct WorldSnapshot {
 };
 
 // The current level's lands (the bought ones and the next locked one), their bins, pile, window
-// triggers, loose rubbish and trucks, the level's other window triggers, and the vehicle.
+// triggers, loose rubbish and trucks, the level's other window triggers (by the window they open:
+// the unlock and upgrade windows as on the lands, any other as a store), and the vehicle.
 WorldSnapshot ReadWorld();
 
 struct MapScale {
@@ -145,7 +146,8 @@ std::vector<std::string> WindowBox(const WindowView& window, int32_t width);
 int32_t ButtonLine(const WindowView& window, int32_t index);
 
 // Where the parts go on a terminal of columns x rows: the map over all rows but the last two,
-// a message row, the status row last, and the window box in the top right corner of the map.
+// a message row, the status row last, and the window box in the top right corner of the map
+// (none on a terminal narrower than 16 columns or with fewer than 3 map rows).
 struct TerminalLayout {
     int32_t Columns = 0;
     int32_t Rows = 0;

@@ -228,10 +228,10 @@ private:
             if (key < 0) continue;
             switch (input_.OnKey(key, now, window_)) {
                 case TerminalInput::Command::Quit:
-                    message_ = "quitting...";
+                    Say("quitting...", now);
                     session_.RequestQuit();
                     break;
-                case TerminalInput::Command::Screenshot: Screenshot(); break;
+                case TerminalInput::Command::Screenshot: Screenshot(now); break;
                 case TerminalInput::Command::None: break;
             }
         }
@@ -243,14 +243,20 @@ private:
         if (event.bstate & BUTTON1_RELEASED) input_.OnMouseRelease();
     }
 
-    void Screenshot() {
+    void Screenshot(double now) {
         const std::string path = options_.ScreenshotDir + "/veko-" + std::to_string(session_.Frames()) + ".png";
         try {
             Engine::ScreenCapture::CaptureScreenshot(Engine::String(path));
-            message_ = "screenshot saved: " + path;
+            Say("screenshot saved: " + path, now);
         } catch (const std::exception& e) {
-            message_ = "screenshot failed: " + std::string(e.what());
+            Say("screenshot failed: " + std::string(e.what()), now);
         }
+    }
+
+    // Shown on the message line for a few seconds, over the log's last problem.
+    void Say(std::string message, double now) {
+        message_ = std::move(message);
+        messageUntil_ = now + 4.0;
     }
 
     void Draw(double now) {
@@ -280,7 +286,7 @@ private:
         if (layout_.BoxHeight > 0 && layout_.BoxHeight < static_cast<int32_t>(box.size()))
             mvaddstr(layout_.BoxRow + layout_.BoxHeight - 1, layout_.BoxColumn, box.back().c_str());
         const std::string problem = log_.LastProblem();
-        const std::string& line = message_.empty() ? problem : message_;
+        const std::string& line = now < messageUntil_ ? message_ : problem;
         if (rows >= 2) mvaddnstr(layout_.MessageRow, 0, line.c_str(), columns);
         if (rows >= 1) {
             attron(A_REVERSE);
@@ -298,6 +304,7 @@ private:
     WindowView window_;
     TerminalLayout layout_;
     std::string message_;
+    double messageUntil_ = 0;
     double fps_ = 0;
     double fpsSince_ = 0;
     int framesCounted_ = 0;

@@ -102,8 +102,7 @@ TEST_F(SessionTest, ASignalOnlySetsAFlagThatTheNextFrameTurnsIntoAQuit) {
     int frames = 0;
     while (session.Step()) ASSERT_LT(++frames, 600);
     EXPECT_FALSE(Engine::Host::IsPlaying());
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    VekoApp::Session::RestoreSignalHandlers();
 }
 
 TEST_F(SessionTest, TheGameWindowsCoinCounterShowsTheRecordsCoins) {

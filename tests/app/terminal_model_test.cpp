@@ -132,7 +132,11 @@ protected:
         unlock->SceneObject()->AddComponent<Engine::BoxCollider>()->Size({4, 1, 2});
         level->LandList[1]->ItemUnlockLand = unlock;
         Ref<ItemShowUI> store = Make("Store", {-8, 0, 8})->AddComponent<ItemShowUI>();
-        level->ItemList = {unlock, store};
+        store->WindowType.TypeName = "UIAvatarStore";
+        // An upgrade trigger placed in the level rather than on a land.
+        Ref<ItemShowUI> upgrade = Make("Upgrade", {-8, 0, 6})->AddComponent<ItemShowUI>();
+        upgrade->WindowType.TypeName = "UIUpgradeBox";
+        level->ItemList = {unlock, store, upgrade};
 
         Ref<SceneObject> vehicle = Make("Player", {2, 0, 0});
         player = vehicle->AddComponent<Player>();
@@ -183,6 +187,7 @@ TEST_F(TerminalMapTest, MapCellsShowTheLandsAndWhatStandsOnThem) {
         {32, 41, 'U', MapCell::UnlockTrigger, "the unlock trigger's collider, x -2..2"},
         {39, 42, 'U', MapCell::UnlockTrigger, "... z -13..-11"},
         {20, 22, 'S', MapCell::StoreTrigger, "the store kiosk, one cell without a collider"},
+        {20, 24, '^', MapCell::UpgradeTrigger, "the level's upgrade trigger, by its window"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(map.Glyph(c.Column, c.Row), c.Glyph) << c.What;

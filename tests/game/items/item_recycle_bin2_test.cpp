@@ -7,6 +7,7 @@
 
 #include "game/items/item_money.h"
 #include "game/world/rubbish.h"
+#include "platform/lang/log.h"
 #include "platform/math/quaternion.h"
 #include "tests/game/items/rubbish_pieces.h"
 #include "tests/game/player/player_fixture.h"
@@ -178,6 +179,26 @@ TEST_F(ItemRecycleBin2Test, FlightOfAnEarlierRunBanksNothingAndLetsTheReusedPiec
     EXPECT_TRUE(again->SceneObject()->ActiveSelf());
     EXPECT_EQ(land->RubbishList.size(), 1u);
     EXPECT_EQ(again->Position().X, -8.0f) << "no tween of the earlier run moves it";
+}
+
+// A land without a pile cannot take the coin stack: it is lost, with a warning naming the bin.
+TEST_F(ItemRecycleBin2Test, ALandWithoutAPileLosesTheCoinStackWithAWarning) {
+    land->ItemMoney = nullptr;
+    bin->SpawnMoneyCount = 2;
+    Carry(2);
+    Engine::Log::Capture log;
+    bin->OnEnter(player);
+    Stay();
+    Stay();
+    Physics(170);
+    EXPECT_TRUE(land->RubbishList.empty());
+    EXPECT_EQ(bin->SpawnMoneyCounter(), 0);
+    std::vector<std::string> lost;
+    for (const auto& m : log.Messages(Engine::LogType::Warning))
+        if (m.ToUtf8().find("no money pile") != std::string::npos) lost.push_back(m.ToUtf8());
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_NE(lost[0].find("\"Bin\""), std::string::npos) << lost[0];
+    EXPECT_EQ(row->RecycleMoney, 0);
 }
 
 }  // namespace

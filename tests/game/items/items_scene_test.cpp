@@ -70,6 +70,9 @@ TEST_F(ItemsSceneTest, EveryLandsItemsAreInitialisedAndTheCoinFlightIsWired) {
         EXPECT_EQ(land->ItemMoney->Money, land->Data->RecycleMoney);
         EXPECT_EQ(land->ItemRecycleBin2->EffectMode, ItemEffectMode::Stay);
         EXPECT_EQ(land->ItemRecycleBin2->SpawnMoneyCount, 10);
+        EXPECT_FLOAT_EQ(land->ItemRecycleBin2->MoneyFlyHeight, 2);
+        EXPECT_EQ(land->ItemRecycleBin2->RubbishFlyCurve.Length(), 2);
+        EXPECT_TRUE(land->ItemRecycleBin2->RecyclePos && land->ItemRecycleBin2->RecycleFx);
         EXPECT_EQ(land->ItemRecycleBin->EffectMode, ItemEffectMode::UnLimit);
         EXPECT_FLOAT_EQ(land->ItemRecycleBin->RecycleInterval, 0.5f);
         EXPECT_EQ(land->ItemMoney->CoinValue, 100);
