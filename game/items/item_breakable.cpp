@@ -2,19 +2,11 @@
 
 #include "framework/extension/rigidbody_extension.h"
 #include "framework/extension/script_extension.h"
+#include "framework/extension/transform_extension.h"
 #include "framework/runtime/util/rand_util.h"
 #include "platform/render/mesh_renderer.h"
 
 using Engine::Ref;
-
-
-namespace {
-template <typename T>
-Ref<T> GetOrAdd(const Ref<Engine::Transform>& t) {
-    Ref<T> c = t->SceneObject()->GetComponent<T>();
-    return c ? c : t->SceneObject()->AddComponent<T>();
-}
-}  // namespace
 
 Ref<Engine::MeshCollider> ItemBreakable::GetOrAddMeshCollider(const Ref<Engine::Transform>& fragment) {
     if (Ref<Engine::MeshCollider> found = fragment->SceneObject()->GetComponent<Engine::MeshCollider>()) return found;
@@ -40,7 +32,7 @@ void ItemBreakable::CacheBreakableDatas() {
     for (const Ref<Engine::Transform>& fragment : BrokenList) {
         if (!fragment) continue;
         auto data = std::make_shared<BreakableData>();
-        data->Rigidbody = GetOrAdd<Engine::Rigidbody>(fragment);
+        data->Rigidbody = Veko::Extension::TransformExtension::GetOrAddComponent<Engine::Rigidbody>(fragment);
         data->MeshCollider = GetOrAddMeshCollider(fragment);
         data->Transform = fragment;
         data->Position = fragment->LocalPosition();
@@ -54,7 +46,7 @@ void ItemBreakable::AutoCache() {
     if (!BrokenTrans) return;
     for (const auto& renderer : BrokenTrans->SceneObject()->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
         const Ref<Engine::Transform> fragment = renderer->Transform();
-        GetOrAdd<Engine::Rigidbody>(fragment);
+        Veko::Extension::TransformExtension::GetOrAddComponent<Engine::Rigidbody>(fragment);
         GetOrAddMeshCollider(fragment);
         BrokenList.push_back(fragment);
     }

@@ -58,6 +58,8 @@ RTTR_REGISTRATION {
         .property("Target", &UIFollow::Target)
         .property("Offset", &UIFollow::Offset);
 
+    // A window's close control calls Back() through its click event.
+    Engine::RegisterComponent<UIWindow>("UIWindow").method("Back", &UIWindow::Back);
     Engine::RegisterComponent<UIReady>("UIReady")
         .property("TouchTip", &UIReady::TouchTip)
         .property("TouchStartRunArea", &UIReady::TouchStartRunArea)
@@ -74,14 +76,11 @@ RTTR_REGISTRATION {
         .property("BtnBuy", &UIUnlockLand::BtnBuy)
         .property("UnLockLandFx", &UIUnlockLand::UnLockLandFx)
         .property("UnLockItemFx", &UIUnlockLand::UnLockItemFx)
-        .method("Unlock", &UIUnlockLand::Unlock)
-        // The window switches the player's input off, so it needs a way out besides buying.
-        .method("Back", static_cast<void (UIUnlockLand::*)()>(&UIWindow::Back));
+        .method("Unlock", &UIUnlockLand::Unlock);
     Engine::RegisterComponent<UIUpgradeBox>("UIUpgradeBox")
         .property("Text", &UIUpgradeBox::Text)
         .property("BtnBuy", &UIUpgradeBox::BtnBuy)
         .property("UpgradeBoxFx", &UIUpgradeBox::UpgradeBoxFx)
         .property("UpgradeItemFx", &UIUpgradeBox::UpgradeItemFx)
-        .method("UpgradeBox", &UIUpgradeBox::UpgradeBox)
-        .method("Back", static_cast<void (UIUpgradeBox::*)()>(&UIWindow::Back));
+        .method("UpgradeBox", &UIUpgradeBox::UpgradeBox);
 }

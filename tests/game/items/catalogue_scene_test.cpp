@@ -2,6 +2,8 @@
 // trigger at the edge of the locked land and the box upgrade trigger.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/core/game_start.h"
 #include "game/items/item_show_ui.h"
 #include "game/store/sdk_util.h"
@@ -136,6 +138,9 @@ TEST_F(CatalogueSceneTest, EveryLandsBoxUpgradeTriggerOpensTheUpgradeWindow) {
     EXPECT_TRUE(land->ItemUpgradeBox->SceneObject()->ActiveSelf()) << "the box can still grow";
     const Vector3 p = land->ItemUpgradeBox->Position();
     EXPECT_TRUE(p.X > -10 && p.X < 10 && p.Z > -10 && p.Z < 10) << "inside the land";
+    const Vector3 half = land->SpawnSize / 2.0f;
+    EXPECT_TRUE(std::abs(p.X) >= half.X + 1 && std::abs(p.Z) >= half.Z + 1)
+        << "its trigger lies off the rubbish spots: its window holds the vehicle";
     Visit(land->ItemUpgradeBox, p, GameEntity<>::UI()->GetWindow<UIUpgradeBox>());
 }
 

@@ -131,4 +131,23 @@ TEST_F(UICanvasAssetTest, TheBuyButtonsAreWiredAtTheFirstShow) {
     EXPECT_EQ(save->Data->BoxIndex, 1);
 }
 
+// Both buy windows hold the vehicle still while shown: without coins, only their close control
+// lets the player drive on.
+TEST_F(UICanvasAssetTest, TheCloseControlsHideTheBuyWindowsAndGiveInputBack) {
+    save->Data->Coin = 0;
+    ui->ShowWindow<UIUnlockLand>();
+    ASSERT_TRUE(UIUnlockLand::Ins);
+    EXPECT_FALSE(UIUnlockLand::Ins->BtnBuy->SceneObject()->ActiveSelf());
+    ButtonOf(UIUnlockLand::Ins, "BtnClose")->OnClick().Invoke();
+    EXPECT_FALSE(UIUnlockLand::Ins->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(player->State->EnableInput);
+
+    ui->ShowWindow<UIUpgradeBox>();
+    ASSERT_TRUE(UIUpgradeBox::Ins);
+    EXPECT_FALSE(player->State->EnableInput);
+    ButtonOf(UIUpgradeBox::Ins, "BtnClose")->OnClick().Invoke();
+    EXPECT_FALSE(UIUpgradeBox::Ins->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(player->State->EnableInput);
+}
+
 }  // namespace
