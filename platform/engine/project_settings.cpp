@@ -303,8 +303,13 @@ String ProjectSettings::AssetRoot() {
         if (!String::IsNullOrEmpty(g_assetRootOverride)) return g_assetRootOverride;
     }
     if (const char* env = std::getenv("VEKO_ASSETS_DIR"); env && *env) return String(env);
-    // The project's own assets folder, two levels above this source file.
+    // The project's own assets folder. The build names it: with a compiler cache keyed on relative
+    // paths, this file's own name is relative and says nothing about where the project lies.
+#ifdef VEKO_SOURCE_ASSETS_DIR
+    const std::filesystem::path project = VEKO_SOURCE_ASSETS_DIR;
+#else
     const std::filesystem::path project = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+#endif
     std::error_code ec;
     if (project.is_absolute() && std::filesystem::is_directory(project, ec)) return String(project.string());
     return String("./assets");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/engine/project_settings.h"
 #include "platform/lang/exceptions.h"
 #include "platform/sheet/spreadsheet_reader.h"
 
@@ -17,8 +18,8 @@ namespace fs = std::filesystem;
 
 // The fixtures sit in the source tree beside this file (see workbooks/README.md).
 fs::path Fixtures() {
-    const char* assets = std::getenv("VEKO_ASSETS_DIR");
-    return fs::path(assets ? assets : "assets").parent_path() / "tests" / "data" / "values" / "workbooks";
+    return fs::path(Engine::ProjectSettings::AssetRoot().ToUtf8()).parent_path() / "tests" / "data" / "values" /
+           "workbooks";
 }
 String Fixture(const char* name) { return String((Fixtures() / name).string()); }
 
