@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/data/persistent/save_data.h"
+#include "game/core/game_start.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "game/ui/ui_game.h"
@@ -14,6 +15,7 @@
 #include "game/world/land.h"
 #include "game/world/level.h"
 #include "game/world/rubbish.h"
+#include "platform/engine/host.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
 #include "platform/lang/log.h"
@@ -130,6 +132,35 @@ protected:
         game->Player = player;
         game->PlayerList = {player};
         return player;
+    }
+
+    // The start scene "Main" as the program loads it, played to its first run: the loading window
+    // builds the lands and places the rubbish, then the tap on the ready window enters Start.
+    // Steps at the physics rate; the current level, or null (with a test failure).
+    Engine::Ref<Level> StartMainScene() {
+        Engine::Host::Reset();
+        Engine::Resources::InstallSceneLoader();
+        Engine::Host::Start("Main");
+        game = GameEntity<>::Game();
+        if (!game) {
+            ADD_FAILURE() << "no game manager in the start scene";
+            return {};
+        }
+        const auto ready = [] {
+            const auto& stack = GameEntity<>::UI()->WindowStack;
+            return !stack.empty() && stack.back()->SceneObject()->Name() == Engine::String("UIReady");
+        };
+        for (int i = 0; i < 300 && !ready(); ++i) Step(1, 0.02f);
+        if (!ready()) {
+            ADD_FAILURE() << "the ready window never came up";
+            return {};
+        }
+        game->Enter<GameStart>();
+        if (game->GamePhase != GamePhaseType::Gaming) {
+            ADD_FAILURE() << "the tap on the ready window did not start the run";
+            return {};
+        }
+        return GameEntity<>::CurrentLevel();
     }
 
     // Steps until the phase is `phase` (at most `frames`).

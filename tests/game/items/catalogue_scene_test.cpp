@@ -29,20 +29,7 @@ protected:
         StoreTest::ResetServices();
         // The start-up step of the program: the stores' ad buttons need the ad channel.
         SDKUtil::Init();
-        Engine::Host::Reset();
-        Engine::Resources::InstallSceneLoader();
-        Engine::Host::Start("Main");
-        game = GameEntity<>::Game();
-        ASSERT_NE(game, nullptr);
-        const auto ready = [] {
-            const auto& stack = GameEntity<>::UI()->WindowStack;
-            return !stack.empty() && stack.back()->SceneObject()->Name() == String("UIReady");
-        };
-        for (int i = 0; i < 300 && !ready(); ++i) Physics();
-        ASSERT_TRUE(ready());
-        game->Enter<GameStart>();
-        ASSERT_EQ(game->GamePhase, GamePhaseType::Gaming);
-        level = GameEntity<>::CurrentLevel();
+        level = StartMainScene();
         ASSERT_TRUE(level);
         player = game->Player;
         ASSERT_TRUE(player);
@@ -75,7 +62,6 @@ protected:
         Physics(60);
     }
 
-    GameManager* game = nullptr;
     Ref<Level> level;
     Ref<Player> player;
 };

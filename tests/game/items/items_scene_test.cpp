@@ -25,27 +25,12 @@ class ItemsSceneTest : public GameTest::GameScene {
 protected:
     void SetUp() override {
         GameScene::SetUp();
-        Engine::Host::Reset();
-        Engine::Resources::InstallSceneLoader();
         Veko::Util::RandUtil::SetRandSeed(20261228);
-        Engine::Host::Start("Main");
-        game = GameEntity<>::Game();
-        ASSERT_NE(game, nullptr);
-        // Ready once the loading window has built the lands and placed the rubbish.
-        const auto ready = [] {
-            const auto& stack = GameEntity<>::UI()->WindowStack;
-            return !stack.empty() && stack.back()->SceneObject()->Name() == String("UIReady");
-        };
-        for (int i = 0; i < 300 && !ready(); ++i) Physics();
-        ASSERT_TRUE(ready());
-        game->Enter<GameStart>();  // the tap on the ready window
-        ASSERT_EQ(game->GamePhase, GamePhaseType::Gaming);
-        level = GameEntity<>::CurrentLevel();
+        level = StartMainScene();
         ASSERT_TRUE(level);
     }
     static void Physics(int steps = 1) { Step(steps, 0.02f); }
 
-    GameManager* game = nullptr;
     Ref<Level> level;
 };
 
